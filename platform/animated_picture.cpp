@@ -1,0 +1,67 @@
+#include "platform/animated_picture.h"
+
+#include <QMovie>
+
+namespace platform {
+
+AnimatedPicture::AnimatedPicture(const QString &file_name, QWidget *parent)
+    : QLabel(parent), movie_(std::make_unique<QMovie>(file_name))
+{
+    setScaledContents(true);
+    setMovie(movie_.get());
+    movie_->jumpToFrame(0);
+    connect(movie_.get(), &QMovie::frameChanged, this, &AnimatedPicture::frame_changed);
+}
+
+AnimatedPicture::~AnimatedPicture()
+{
+    setMovie(nullptr);
+}
+
+void AnimatedPicture::start()
+{
+    last_frame_ = -1;
+    if (movie_->state() == QMovie::Running) {
+        return;
+    }
+    movie_->start();
+}
+
+void AnimatedPicture::stop()
+{
+    movie_->stop();
+}
+
+bool AnimatedPicture::animating() const
+{
+    return movie_->state() == QMovie::Running;
+}
+
+int AnimatedPicture::frame_count() const
+{
+    return movie_->frameCount();
+}
+
+int AnimatedPicture::current_frame() const
+{
+    return movie_->currentFrameNumber();
+}
+
+void AnimatedPicture::jump_to_frame(int frame)
+{
+    movie_->jumpToFrame(frame);
+}
+
+void AnimatedPicture::frame_changed(int frame)
+{
+    // A looping movie never finishes: the wrap is a frame number that goes
+    // back, or the last frame reached.
+    const bool went_back = last_frame_ >= 0 && frame < last_frame_;
+    const bool at_last = frame_count() > 0 && frame == frame_count() - 1;
+    last_frame_ = frame;
+    if (went_back || at_last) {
+        emit wrapped();
+    }
+}
+
+} // namespace platform

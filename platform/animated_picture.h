@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QLabel>
+
+#include <memory>
+
+class QMovie;
+
+namespace platform {
+
+// An animated GIF shown in a label, stretched to the label's size. It reports
+// every wrap from the last frame back to the first, so that the program can
+// stop an endless animation after one pass.
+class AnimatedPicture : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit AnimatedPicture(const QString &file_name, QWidget *parent = nullptr);
+    ~AnimatedPicture() override;
+
+    void start();
+    void stop();
+    bool animating() const;
+    int frame_count() const;
+    int current_frame() const;
+    // Jumps to a frame as the animation would, reporting a wrap; for tests.
+    void jump_to_frame(int frame);
+
+signals:
+    void wrapped();
+
+private:
+    void frame_changed(int frame);
+
+    std::unique_ptr<QMovie> movie_;
+    int last_frame_ = -1;
+};
+
+} // namespace platform

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+
+class QKeyEvent;
+
+namespace platform {
+
+// What a close handler leaves to happen, as the window's close action.
+enum class CloseAction { none, hide, free };
+
+// Modal results: the confirming button ends with ok; every other way of
+// closing a modal window ends with cancel.
+constexpr int modal_ok = 1;
+constexpr int modal_cancel = 2;
+
+// Maps a typed key to the character a handler sees: the window code page
+// byte, 0 when the key types nothing.
+char typed_char(const QKeyEvent &event);
+
+// An application-wide key filter sees a key event again at every parent it
+// travels up to; this tells the first delivery from those repeats.
+class KeyDeliveryTracker {
+public:
+    bool first_delivery(const QWidget &receiver, const QEvent *event);
+
+private:
+    const QEvent *last_event_ = nullptr;
+};
+
+// A window of the game: shown modelessly or modally, its handlers called at
+// the same moments the game's design relies on. Derived windows override the
+// handlers they have.
+class Form : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit Form(QWidget *parent = nullptr);
+
+    // Runs the window modally and returns its modal result.
+    int show_modal();
+    // Setting a non-zero result ends the modal run (and closes the window).
+    void set_modal_result(int result);
+    int modal_result() const { return modal_result_; }
+
+    // Fixed client size; the window cannot be resized by the user.
+    void set_client_size(int width, int height);
+    // Key preview: the window sees every key before the focused control.
+    void set_key_preview(bool preview);
+    bool key_preview() const { return key_preview_; }
+
+    // Every ending of the window goes through here, so the close handler
+    // runs however it ends (Escape and reject() send no close event).
+    void done(int result) override;
+
+protected:
+    // Called at every non-spontaneous showing.
+    virtual void FormShow() {}
+    // Called on every close (close box, close(), Escape on a cancel button,
+    // a modal result); `action` none keeps the window open.
+    virtual void FormClose(CloseAction &action) { (void)action; }
+    // With key preview: every character typed in the window (window code
+    // page; 0 swallows it) and every key pressed.
+    virtual void FormKeyPress(char &key) { (void)key; }
+    virtual void FormKeyDown(int key) { (void)key; }
+
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    int modal_result_ = 0;
+    bool key_preview_ = false;
+    KeyDeliveryTracker key_deliveries_;
+};
+
+// Test hooks: while a responder is set, show_modal() shows the window, hands
+// it to the responder, which must end it (a button click, close(),
+// set_modal_result), and returns without a modal event loop. A window the
+// responder leaves open is closed with cancel and counted.
+namespace modal {
+using Responder = std::function<void(Form &)>;
+void set_responder(Responder responder);
+Responder responder();
+bool has_responder();
+int left_open_count();
+void reset_left_open_count();
+} // namespace modal
+
+} // namespace platform

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+namespace platform {
+
+// A MIDI file played through FluidSynth with the system's General MIDI
+// soundfont. Play goes on from where it stopped, starts again from the
+// beginning once the music ran to its end, and does not loop. Where there is
+// no audio device the music plays to no device: no error and no wait.
+class MidiMusic {
+public:
+    MidiMusic();
+    ~MidiMusic();
+    MidiMusic(const MidiMusic &) = delete;
+    MidiMusic &operator=(const MidiMusic &) = delete;
+
+    // Opens the file; false with `error` filled when it is missing or not MIDI.
+    // The soundfont is loaded at the first play, not here.
+    bool open(const QString &path, QString *error = nullptr);
+    void play();
+    void stop();
+    void close();
+
+    bool is_open() const;
+    bool is_playing() const;
+
+private:
+    struct Engine;
+    std::unique_ptr<Engine> engine_;
+};
+
+} // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace platform {
+
+// Milliseconds since the program started; wraps around after 2^32 ms like the
+// system tick counter the game was designed for.
+std::uint32_t tick_count();
+
+// Blocks the thread until `ms` milliseconds have passed on the tick counter.
+// Handles no input and paints nothing meanwhile: a window that must show a
+// change repaints right before the wait.
+void busy_wait(std::uint32_t ms);
+
+// Test hooks.
+namespace waits {
+// With instant waits on, busy_wait returns at once and only records the wait.
+void set_instant(bool instant);
+bool instant();
+// Every wait requested since the last clear, in order (recorded in both modes).
+const std::vector<std::uint32_t> &requested();
+void clear_requested();
+// Replaces the tick counter (nullptr restores the real one).
+void set_tick_source(std::function<std::uint32_t()> source);
+} // namespace waits
+
+} // namespace platform

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+// The game-wide state, the players' records and the services every window
+// and board of the game calls.
+
+// The board on show; it also chooses the results column a hit or miss counts in.
+enum ExerciseKind : std::int32_t {
+    kind_none = 0,
+    kind_one_column = 1,
+    kind_one_column_borrow = 2,
+    kind_two_columns = 3,
+    kind_three_columns = 33,
+    kind_two_columns_borrow = 4,
+    kind_three_columns_borrow = 44,
+    kind_four_columns_borrow = 5,
+    kind_mental = 6,
+};
+
+// Index into a results record's hit and miss counters.
+enum ResultsColumn : std::int32_t {
+    col_sums = 0,       // sums without carrying: never counted by this game
+    col_sums_carry = 1, // sums with carrying: never counted by this game
+    col_no_borrow = 2,
+    col_borrow = 3,
+    col_mental = 4,
+};
+
+enum TurnChange : std::int32_t { turn_manual = 0, turn_auto = 1 };
+enum BorrowMethod : std::int32_t { borrow_add_to_subtrahend = 1, borrow_take_from_minuend = 2 };
+enum BorrowMarking : std::int32_t { mark_never = 0, mark_auto = 1, mark_manual = 2 };
+
+constexpr std::int32_t max_players = 50;
+constexpr std::int32_t counter_limit = 32700;
+constexpr std::int32_t hits_per_reward = 5;
+constexpr std::int32_t reward_points = 20;
+constexpr int hand_cursor = 30;
+constexpr int results_columns = 5;
+
+struct GameState {
+    std::int32_t music_available = 0;
+    std::int32_t player_count = 1;
+    std::int32_t current_player = 1;
+    std::int32_t turn_change = turn_auto;
+    std::int32_t borrow_marking = mark_manual;
+    std::int32_t borrow_method = borrow_add_to_subtrahend;
+    std::int32_t exercise_seconds = 0;
+    std::int32_t clock_running = 0;
+    std::int32_t current_kind = kind_none;
+    std::int32_t close_allowed = 0;
+    std::int32_t results_saved = 1;
+    std::int32_t results_file_valid = 0;
+    char message_caption[7] = "Dadaza";
+};
+
+// One player's results; names in the window code page, NUL-terminated.
+struct ResultsRecord {
+    char name[26] = {};
+    std::int32_t year = 0;
+    std::uint8_t day = 0;
+    std::uint8_t month = 0;
+    std::int32_t hits[results_columns] = {};
+    std::int32_t misses[results_columns] = {};
+};
+
+// A name with its points; also the record of the score-table file.
+struct PlayerScore {
+    char name[20] = {};
+    std::int32_t points = 0;
+};
+
+constexpr std::size_t results_record_size = 72;
+constexpr std::size_t player_score_size = 24;
+using ResultsRecordBytes = std::array<std::uint8_t, results_record_size>;
+using PlayerScoreBytes = std::array<std::uint8_t, player_score_size>;
+
+// The records' byte layouts, packed and little-endian, field by field.
+ResultsRecordBytes results_record_to_bytes(const ResultsRecord &record);
+ResultsRecord results_record_from_bytes(std::span<const std::uint8_t, results_record_size> bytes);
+PlayerScoreBytes player_score_to_bytes(const PlayerScore &score);
+PlayerScore player_score_from_bytes(std::span<const std::uint8_t, player_score_size> bytes);
+
+extern GameState game_state;
+extern ResultsRecord player_results[max_players];
+// Entry 0 is the group of all players; entries 1 to 50 the players by number.
+extern PlayerScore player_points[max_players + 1];
+// Correct exercises since the last reward.
+extern std::int32_t hits_since_reward;
+// Where the program started: Linux has no drives, so the drive stays 0.
+extern std::int32_t start_drive;
+extern QString start_directory;
+
+// Copies a NUL-terminated name into a fixed name field, cut to fit with its
+// terminator (a 25-character results name becomes 19 characters in the points).
+void copy_name(char *field, std::size_t size, const char *name);
+template <std::size_t N> void copy_name(char (&field)[N], const char *name)
+{
+    copy_name(field, N, name);
+}
+
+// Today's local date into a record's date fields.
+void date_record_today(ResultsRecord &record);
+
+// Empties every results record (dated today), clears the results window's
+// file label and leaves the game without players until its caller sets them.
+void reset_results();
+// Zeroes one player's counters (0-based index) and marks the results unsaved.
+void zero_player_counters(int index);
+// Every player's points to 0; only the group keeps a name.
+void reset_points();

@@ -1,0 +1,171 @@
+#include "platform/dialog_button.h"
+#include "platform/form.h"
+#include "platform/memo.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// A window that logs its handlers.
+class LoggingForm : public platform::Form {
+public:
+    std::string log;
+    platform::CloseAction close_action = platform::CloseAction::hide;
+    char swallow = 0;
+
+    LoggingForm()
+    {
+        ok = new QPushButton("OK", this);
+        edit = new platform::Memo(this);
+        edit->move(0, 40);
+        QObject::connect(ok, &QPushButton::clicked, this,
+                         [this] { set_modal_result(platform::modal_ok); });
+    }
+    QPushButton *ok;
+    platform::Memo *edit;
+
+protected:
+    void FormShow() override { log += "show;"; }
+    void FormClose(platform::CloseAction &action) override
+    {
+        log += "close;";
+        action = close_action;
+    }
+    void FormKeyPress(char &key) override
+    {
+        log += std::string("key ") + key + ";";
+        if (key == swallow) {
+            key = 0;
+        }
+    }
+};
+
+class Forms : public ::testing::Test {
+protected:
+    void TearDown() override { platform::modal::set_responder(nullptr); }
+};
+
+TEST_F(Forms, AModalRunEndsWithOkOnlyByItsConfirmingButton)
+{
+    LoggingForm form;
+    platform::modal::set_responder([&](platform::Form &) { form.ok->click(); });
+    EXPECT_EQ(form.show_modal(), platform::modal_ok);
+    EXPECT_EQ(form.log, "show;close;");
+    EXPECT_FALSE(form.isVisible());
+
+    form.log.clear();
+    platform::modal::set_responder([](platform::Form &shown) { shown.close(); });
+    EXPECT_EQ(form.show_modal(), platform::modal_cancel);
+    EXPECT_EQ(form.log, "show;close;");
+
+    form.log.clear();
+    platform::modal::set_responder([](platform::Form &shown) { shown.reject(); });
+    EXPECT_EQ(form.show_modal(), platform::modal_cancel);
+    EXPECT_EQ(form.log, "show;close;");
+}
+
+TEST_F(Forms, ACloseHandlerCanRefuseTheClose)
+{
+    LoggingForm form;
+    form.close_action = platform::CloseAction::none;
+    form.show();
+    form.close();
+    EXPECT_TRUE(form.isVisible());
+    form.close_action = platform::CloseAction::hide;
+    form.close();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.log, "show;close;close;");
+}
+
+TEST_F(Forms, AModalWindowTheResponderLeavesOpenIsClosedAndCounted)
+{
+    platform::modal::reset_left_open_count();
+    LoggingForm form;
+    platform::modal::set_responder([](platform::Form &) {});
+    EXPECT_EQ(form.show_modal(), platform::modal_cancel);
+    EXPECT_EQ(platform::modal::left_open_count(), 1);
+    platform::modal::reset_left_open_count();
+}
+
+TEST_F(Forms, HidingRunsNoCloseHandlerAndEveryShowingRunsTheShowHandler)
+{
+    LoggingForm form;
+    form.show();
+    form.hide();
+    form.show();
+    EXPECT_EQ(form.log, "show;show;");
+}
+
+TEST_F(Forms, EscapeDoesNotCloseAWindowWithoutACancelButton)
+{
+    LoggingForm form;
+    form.show();
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_TRUE(form.isVisible());
+
+    auto *cancel = new platform::DialogButton("&Cancelar", &form);
+    cancel->set_cancel_button(true);
+    cancel->show();
+    int clicks = 0;
+    QObject::connect(cancel, &QPushButton::clicked, &form, [&] {
+        ++clicks;
+        form.close();
+    });
+    form.edit->setFocus();
+    QTest::keyClick(form.edit, Qt::Key_Escape);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(Forms, KeyPreviewSeesEachCharacterOnceAndCanSwallowIt)
+{
+    LoggingForm form;
+    form.set_key_preview(true);
+    form.swallow = 'x';
+    form.show();
+    QApplication::setActiveWindow(&form);
+    form.edit->setFocus();
+    QTest::keyClicks(form.edit, "7x");
+    EXPECT_EQ(form.log, "show;key 7;key x;");
+    EXPECT_EQ(form.edit->text(), QStringLiteral("7"));
+}
+
+TEST_F(Forms, TheAnswerBoxKeyHandlerSeesBackspaceAndEnterAndCanSwallow)
+{
+    platform::Memo memo;
+    std::string seen;
+    memo.on_key_press = [&](char &key) {
+        seen += key == '\b' ? "BS " : key == '\r' ? "CR " : std::string(1, key) + " ";
+        if (key == 'a') {
+            key = 0;
+        }
+    };
+    memo.show();
+    QTest::keyClicks(&memo, "1a");
+    QTest::keyClick(&memo, Qt::Key_Backspace);
+    QTest::keyClick(&memo, Qt::Key_Return);
+    EXPECT_EQ(seen, "1 a BS CR ");
+    EXPECT_EQ(memo.text(), QString());
+}
+
+TEST_F(Forms, CharactersAbove127ArriveAsBytesOfTheWindowCodePage)
+{
+    platform::Memo memo;
+    char seen = 0;
+    memo.on_key_press = [&](char &key) { seen = key; };
+    memo.show();
+    QTest::sendKeyEvent(QTest::Click, &memo, Qt::Key_unknown, QString(QChar(0x00F1)),
+                        Qt::NoModifier);
+    EXPECT_EQ(static_cast<unsigned char>(seen), 0xF1);
+    QTest::sendKeyEvent(QTest::Click, &memo, Qt::Key_unknown, QString(QChar(0x03B1)),
+                        Qt::NoModifier);
+    EXPECT_LT(static_cast<signed char>(seen), 0);
+}
+
+} // namespace

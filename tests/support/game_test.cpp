@@ -1,0 +1,79 @@
+#include "tests/support/game_test.h"
+
+#include "platform/desktop.h"
+#include "platform/sound.h"
+#include "platform/ticks.h"
+#include "shell/game_services.h"
+
+#include <utility>
+
+namespace test_support {
+
+void restore_initial_game_data()
+{
+    game_state = GameState{};
+    for (ResultsRecord &record : player_results) {
+        record = ResultsRecord{};
+    }
+    for (PlayerScore &score : player_points) {
+        score = PlayerScore{};
+    }
+    hits_since_reward = 0;
+}
+
+ModalAnswers::ModalAnswers(platform::modal::Responder responder)
+    : previous_(platform::modal::responder())
+{
+    platform::modal::set_responder(std::move(responder));
+}
+
+ModalAnswers::~ModalAnswers()
+{
+    platform::modal::set_responder(std::move(previous_));
+}
+
+void GameTest::SetUp()
+{
+    platform::waits::set_instant(true);
+    platform::waits::clear_requested();
+    platform::message_boxes::set_scripted(true);
+    platform::message_boxes::clear();
+    platform::sounds::set_recording(true);
+    platform::sounds::clear();
+    platform::documents::set_recording(true);
+    platform::documents::clear();
+    platform::modal::reset_left_open_count();
+    // A modal window nobody answers must not hang the test.
+    platform::modal::set_responder([](platform::Form &) {});
+    restore_initial_game_data();
+}
+
+void GameTest::TearDown()
+{
+    EXPECT_EQ(platform::modal::left_open_count(), 0) << "a modal window was left unanswered";
+    platform::modal::set_responder(nullptr);
+}
+
+void GameTest::answer_boxes(std::initializer_list<platform::MessageAnswer> answers)
+{
+    for (const auto answer : answers) {
+        platform::message_boxes::queue_answer(answer);
+    }
+}
+
+const std::vector<platform::message_boxes::Shown> &GameTest::boxes_shown()
+{
+    return platform::message_boxes::shown();
+}
+
+const std::vector<QString> &GameTest::sounds_played()
+{
+    return platform::sounds::played();
+}
+
+const std::vector<std::uint32_t> &GameTest::waits_requested()
+{
+    return platform::waits::requested();
+}
+
+} // namespace test_support
