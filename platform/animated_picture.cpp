@@ -47,11 +47,6 @@ int AnimatedPicture::current_frame() const
     return movie_->currentFrameNumber();
 }
 
-void AnimatedPicture::jump_to_frame(int frame)
-{
-    movie_->jumpToFrame(frame);
-}
-
 void AnimatedPicture::frame_changed(int frame)
 {
     // A looping movie never finishes: the wrap is a frame number that goes

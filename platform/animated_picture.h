@@ -23,8 +23,6 @@ public:
     bool animating() const;
     int frame_count() const;
     int current_frame() const;
-    // Jumps to a frame as the animation would, reporting a wrap; for tests.
-    void jump_to_frame(int frame);
 
 signals:
     void wrapped();

@@ -19,10 +19,11 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
         return;
     }
     const bool inside = rect().contains(event->position().toPoint());
-    emit released();
+    // The click is reported before the release, so that the release has the last word.
     if (inside) {
         emit clicked();
     }
+    emit released();
 }
 
 } // namespace platform

@@ -31,10 +31,11 @@ void PushPanel::mouseReleaseEvent(QMouseEvent *event)
         return;
     }
     const bool inside = rect().contains(event->position().toPoint());
-    emit released();
+    // The click is reported before the release, so that the release has the last word.
     if (inside) {
         emit clicked();
     }
+    emit released();
 }
 
 void PushPanel::paintEvent(QPaintEvent *event)

@@ -114,3 +114,50 @@ void reset_results();
 void zero_player_counters(int index);
 // Every player's points to 0; only the group keeps a name.
 void reset_points();
+
+// The three sounds, held in memory for the whole run.
+namespace platform {
+struct WaveImage;
+}
+extern platform::WaveImage hit_wave;
+extern platform::WaveImage miss_wave;
+extern platform::WaveImage key_wave;
+void load_game_sounds();
+
+// A busy wait: no input is handled and nothing is painted meanwhile.
+void wait_ms(std::uint32_t ms);
+// 0 shows the hourglass; any other value puts the previous cursor back.
+void set_wait_cursor(int restore);
+// The file's name and extension, without its folders.
+QString file_name_with_ext(const QString &path);
+// 1 when the file can be opened for reading, else 0.
+int file_exists(const QString &path);
+// Non-zero plays the reward music on from where it stopped, 0 stops it.
+void reward_music(int on);
+// A completed correct exercise: the hit sound and the animation, every fifth
+// time the reward dialog instead of the animation.
+void hit_feedback();
+void miss_sound();
+void key_sound();
+// The current player's points in the main window, red below 0.
+void show_points();
+// A right or wrong digit or answer of the current player on the board on show.
+void record_hit();
+void record_miss();
+// The current player's name, points and totals in the main window.
+void show_current_player();
+// Every board's own hit and miss counters to 0.
+void reset_all_board_counters();
+
+// The board window of a kind; nullptr for a kind without a board.
+namespace platform {
+class Form;
+}
+platform::Form *board_of_kind(std::int32_t kind);
+// Closes the board on show (hidden, not destroyed); no board and no clock after.
+void close_current_board();
+// Shows the board of a kind modelessly; its showing starts a new exercise.
+void show_board(std::int32_t kind);
+
+// The results column a hit or miss on a board counts in; -1 for none.
+int results_column_of(std::int32_t kind);

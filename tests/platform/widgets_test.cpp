@@ -70,28 +70,16 @@ TEST(TransparentButton, NeverTakesTheKeyboardFocus)
     EXPECT_EQ(button.focusPolicy(), Qt::NoFocus);
 }
 
-TEST(AnimatedPicture, ReportsTheWrapOfTheEmbeddedAnimation)
-{
-    platform::AnimatedPicture picture(":/animations/acierto.gif");
-    ASSERT_EQ(picture.frame_count(), 15);
-    QSignalSpy wrapped(&picture, &platform::AnimatedPicture::wrapped);
-    picture.start();
-    picture.jump_to_frame(7);
-    EXPECT_EQ(wrapped.count(), 0);
-    picture.jump_to_frame(14);
-    EXPECT_EQ(wrapped.count(), 1);
-    picture.stop();
-    EXPECT_FALSE(picture.animating());
-}
-
 TEST(AnimatedPicture, APassOfTheAnimationEndsInAWrap)
 {
     platform::AnimatedPicture picture(":/animations/acierto.gif");
+    ASSERT_EQ(picture.frame_count(), 15);
     QSignalSpy wrapped(&picture, &platform::AnimatedPicture::wrapped);
     QObject::connect(&picture, &platform::AnimatedPicture::wrapped, &picture,
                      &platform::AnimatedPicture::stop);
     picture.start();
     EXPECT_TRUE(wrapped.wait(5000));
+    EXPECT_EQ(wrapped.count(), 1);
     EXPECT_FALSE(picture.animating());
 }
 

@@ -3,6 +3,7 @@
 #include "platform/desktop.h"
 #include "platform/sound.h"
 #include "platform/ticks.h"
+#include "shell/dadaza.h"
 #include "shell/game_services.h"
 
 #include <utility>
@@ -74,6 +75,18 @@ const std::vector<QString> &GameTest::sounds_played()
 const std::vector<std::uint32_t> &GameTest::waits_requested()
 {
     return platform::waits::requested();
+}
+
+void WindowsTest::SetUp()
+{
+    GameTest::SetUp();
+    windows = std::make_unique<GameWindows>();
+}
+
+void WindowsTest::TearDown()
+{
+    windows.reset();
+    GameTest::TearDown();
 }
 
 } // namespace test_support

@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
+
+class GameWindows;
 
 namespace test_support {
 
@@ -40,6 +43,16 @@ protected:
     static const std::vector<platform::message_boxes::Shown> &boxes_shown();
     static const std::vector<QString> &sounds_played();
     static const std::vector<std::uint32_t> &waits_requested();
+};
+
+// A game test with every window of the game created, as at start-up (the
+// main window is not shown).
+class WindowsTest : public GameTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    std::unique_ptr<GameWindows> windows;
 };
 
 } // namespace test_support

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/form.h"
+
+#include <cstdint>
+
+class TForm_dadaza3 : public platform::Form {
+    Q_OBJECT
+
+public:
+    explicit TForm_dadaza3(QWidget *parent = nullptr);
+};
+
+extern TForm_dadaza3 *Form_dadaza3;
+
+// The board's hits and misses, all players together.
+extern std::int32_t hit_count_3;
+extern std::int32_t miss_count_3;
+void reset_counters_3();

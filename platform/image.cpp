@@ -1,0 +1,88 @@
+#include "platform/image.h"
+
+#include <QImageReader>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace platform {
+
+Image::Image(QWidget *parent) : QWidget(parent) {}
+
+bool Image::load_picture(const QString &path)
+{
+    QImageReader reader(path);
+    const QImage loaded = reader.read();
+    if (loaded.isNull()) {
+        return false;
+    }
+    set_picture(QPixmap::fromImage(loaded));
+    return true;
+}
+
+void Image::set_picture(const QPixmap &picture)
+{
+    picture_ = picture;
+    if (auto_size_ && !picture_.isNull()) {
+        resize(picture_.size());
+    }
+    update();
+}
+
+QPixmap &Image::canvas()
+{
+    if (picture_.size() != size()) {
+        QPixmap grown(size());
+        grown.fill(Qt::transparent);
+        if (!picture_.isNull()) {
+            QPainter painter(&grown);
+            painter.drawPixmap(0, 0, picture_);
+        }
+        picture_ = grown;
+    }
+    return picture_;
+}
+
+void Image::set_stretch(bool stretch)
+{
+    stretch_ = stretch;
+    update();
+}
+
+void Image::set_center(bool center)
+{
+    center_ = center;
+    update();
+}
+
+void Image::set_auto_size(bool auto_size)
+{
+    auto_size_ = auto_size;
+    if (auto_size_ && !picture_.isNull()) {
+        resize(picture_.size());
+    }
+}
+
+void Image::paintEvent(QPaintEvent *)
+{
+    if (picture_.isNull()) {
+        return;
+    }
+    QPainter painter(this);
+    if (stretch_) {
+        painter.drawPixmap(rect(), picture_);
+    } else if (center_) {
+        painter.drawPixmap((width() - picture_.width()) / 2, (height() - picture_.height()) / 2,
+                           picture_);
+    } else {
+        painter.drawPixmap(0, 0, picture_);
+    }
+}
+
+void Image::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        emit clicked();
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,6 @@
+#include "shell/dadaza.h"
+
+int main(int argc, char *argv[])
+{
+    return dadaza_main(argc, argv);
+}
