@@ -1,5 +1,7 @@
 #include "boards/DADAZA1.h"
 
+#include "shell/game_services.h"
+
 TForm_dadaza1 *Form_dadaza1 = nullptr;
 
 std::int32_t hit_count_1 = 0;
@@ -11,8 +13,9 @@ void reset_counters_1()
     hit_count_1 = 0;
 }
 
-TForm_dadaza1::TForm_dadaza1(QWidget *parent) : platform::Form(parent)
+TForm_dadaza1::TForm_dadaza1(QWidget *parent)
+    : BoardForm(
+          parent,
+          {kind_one_column, "Dadaza, inicio SIN llevarse", 442, 301, {150, 138}, {112, 218, 170}})
 {
-    setWindowTitle(QStringLiteral("Dadaza, inicio SIN llevarse"));
-    set_client_size(442, 301);
 }

@@ -1,5 +1,7 @@
 #include "boards/DADAZA2.h"
 
+#include "shell/game_services.h"
+
 TForm_dadaza2 *Form_dadaza2 = nullptr;
 
 std::int32_t hit_count_2 = 0;
@@ -11,8 +13,12 @@ void reset_counters_2()
     hit_count_2 = 0;
 }
 
-TForm_dadaza2::TForm_dadaza2(QWidget *parent) : platform::Form(parent)
+TForm_dadaza2::TForm_dadaza2(QWidget *parent)
+    : BoardForm(parent, {kind_one_column_borrow,
+                         "Dadaza, inicio CON llevadas",
+                         444,
+                         298,
+                         {150, 138},
+                         {112, 218, 170}})
 {
-    setWindowTitle(QStringLiteral("Dadaza, inicio CON llevadas"));
-    set_client_size(444, 298);
 }

@@ -1,5 +1,7 @@
 #include "boards/cmental1.h"
 
+#include "shell/game_services.h"
+
 TForm_cmental1 *Form_cmental1 = nullptr;
 
 std::int32_t hit_count_mental = 0;
@@ -11,8 +13,8 @@ void reset_counters_mental()
     hit_count_mental = 0;
 }
 
-TForm_cmental1::TForm_cmental1(QWidget *parent) : platform::Form(parent)
+TForm_cmental1::TForm_cmental1(QWidget *parent)
+    : BoardForm(parent,
+                {kind_mental, "Cálculo mental con lumbos", 505, 256, {120, 135}, {187, 187, 255}})
 {
-    setWindowTitle(QStringLiteral("Cálculo mental con lumbos"));
-    set_client_size(505, 256);
 }

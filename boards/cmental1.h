@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/form.h"
+#include "boards/board_frame.h"
 
 #include <cstdint>
 
-class TForm_cmental1 : public platform::Form {
+class TForm_cmental1 : public BoardForm {
     Q_OBJECT
 
 public:

@@ -1,5 +1,7 @@
 #include "boards/dadaza3.h"
 
+#include "shell/game_services.h"
+
 TForm_dadaza3 *Form_dadaza3 = nullptr;
 
 std::int32_t hit_count_3 = 0;
@@ -11,8 +13,8 @@ void reset_counters_3()
     hit_count_3 = 0;
 }
 
-TForm_dadaza3::TForm_dadaza3(QWidget *parent) : platform::Form(parent)
+TForm_dadaza3::TForm_dadaza3(QWidget *parent)
+    : BoardForm(parent,
+                {kind_two_columns, "Dadaza, SIN llevarse", 458, 280, {150, 138}, {112, 218, 170}})
 {
-    setWindowTitle(QStringLiteral("Dadaza, SIN llevarse"));
-    set_client_size(458, 280);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/form.h"
+#include "boards/board_frame.h"
 
-class TForm_dadaza3b : public platform::Form {
+class TForm_dadaza3b : public BoardForm {
     Q_OBJECT
 
 public:

@@ -1,5 +1,7 @@
 #include "boards/dadaza4b.h"
 
+#include "shell/game_services.h"
+
 TForm_dadaza4b *Form_dadaza4b = nullptr;
 
 std::int32_t hit_count_4b = 0;
@@ -11,8 +13,9 @@ void reset_counters_4b()
     hit_count_4b = 0;
 }
 
-TForm_dadaza4b::TForm_dadaza4b(QWidget *parent) : platform::Form(parent)
+TForm_dadaza4b::TForm_dadaza4b(QWidget *parent)
+    : BoardForm(
+          parent,
+          {kind_three_columns_borrow, "Dadaza, CON llevadas", 482, 321, {150, 125}, {89, 213, 157}})
 {
-    setWindowTitle(QStringLiteral("Dadaza, CON llevadas"));
-    set_client_size(482, 321);
 }
