@@ -29,8 +29,13 @@ public:
     const BoardDesign &design() const { return design_; }
 
 protected:
+    // First showing: placed over the main window; every showing: a new exercise.
+    void FormShow() override;
     void FormClose(platform::CloseAction &action) override;
+    // Starts a new exercise on the board.
+    virtual void new_exercise();
 
 private:
     BoardDesign design_;
+    bool first_show_ = true;
 };
