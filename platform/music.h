@@ -12,7 +12,12 @@ namespace platform {
 // no audio device the music plays to no device: no error and no wait.
 class MidiMusic {
 public:
+    // Where the music goes: the audio device, or (in tests) nowhere until
+    // render() advances it.
+    enum class Output { device, rendered_by_hand };
+
     MidiMusic();
+    explicit MidiMusic(Output output);
     ~MidiMusic();
     MidiMusic(const MidiMusic &) = delete;
     MidiMusic &operator=(const MidiMusic &) = delete;
@@ -27,8 +32,16 @@ public:
     bool is_open() const;
     bool is_playing() const;
 
+    // Test hooks for Output::rendered_by_hand: render() plays the next
+    // milliseconds of music and returns their loudest sample; the position is
+    // in MIDI ticks.
+    float render(int milliseconds);
+    int position() const;
+    int sounding_voices() const;
+
 private:
     struct Engine;
+    Output output_;
     std::unique_ptr<Engine> engine_;
 };
 

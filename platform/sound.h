@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -19,6 +20,18 @@ WaveImage load_wave_resource(const QString &name);
 // Starts playing the image and returns at once; a sound still playing is cut
 // off. Silent, without error or wait, where the machine has no audio device.
 void play_wave(const WaveImage &wave);
+
+// The samples of a RIFF WAVE image and their format.
+struct WavePcm {
+    int sample_rate = 0;
+    int channels = 0;
+    int bits_per_sample = 0;
+    QByteArray samples;
+};
+
+// Nothing when the image is not uncompressed 8- or 16-bit PCM, lacks a chunk
+// or is cut short.
+std::optional<WavePcm> read_wave_pcm(const QByteArray &image);
 
 // Test hooks: while recording, sounds are listed by name instead of played.
 namespace sounds {
