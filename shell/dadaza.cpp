@@ -87,6 +87,11 @@ int dadaza_main(int argc, char *argv[])
 {
     prefer_x11_under_wayland();
     QApplication application(argc, argv);
+    return run_game(application);
+}
+
+int run_game(QApplication &application)
+{
     try {
         platform::set_application_title(QStringLiteral("La lumbo"));
         platform::install_font_substitutions();

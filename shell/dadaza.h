@@ -22,6 +22,10 @@ private:
     std::vector<std::function<void()>> forget_globals_;
 };
 
+class QApplication;
+
 // The program: the application object titled "La lumbo", the windows, and the
 // message loop until the main window closes.
 int dadaza_main(int argc, char *argv[]);
+// The same with an application object made by the caller.
+int run_game(QApplication &application);

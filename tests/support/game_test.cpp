@@ -77,6 +77,9 @@ const std::vector<std::uint32_t> &GameTest::waits_requested()
     return platform::waits::requested();
 }
 
+WindowsTest::WindowsTest() = default;
+WindowsTest::~WindowsTest() = default;
+
 void WindowsTest::SetUp()
 {
     GameTest::SetUp();

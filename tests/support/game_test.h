@@ -49,6 +49,8 @@ protected:
 // main window is not shown).
 class WindowsTest : public GameTest {
 protected:
+    WindowsTest();
+    ~WindowsTest() override;
     void SetUp() override;
     void TearDown() override;
 
