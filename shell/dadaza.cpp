@@ -21,6 +21,7 @@
 #include "worksheets/paginas.h"
 
 #include <QApplication>
+#include <QScreen>
 
 #include <exception>
 
@@ -96,6 +97,9 @@ int run_game(QApplication &application)
         platform::set_application_title(QStringLiteral("La lumbo"));
         platform::install_font_substitutions();
         const GameWindows windows;
+        // Restored from maximised, the window stands in the middle of the screen.
+        const QRect screen = application.primaryScreen()->availableGeometry();
+        Form_menu->move(screen.center() - Form_menu->rect().center());
         Form_menu->showMaximized();
         application.exec();
     } catch (const std::exception &failure) {

@@ -123,6 +123,19 @@ TEST_F(Forms, EscapeDoesNotCloseAWindowWithoutACancelButton)
     EXPECT_FALSE(form.isVisible());
 }
 
+TEST_F(Forms, EnterPressesTheDefaultButton)
+{
+    LoggingForm form;
+    auto *play = new platform::DialogButton("&Jugar", &form);
+    play->set_default_button(true);
+    int clicks = 0;
+    QObject::connect(play, &QPushButton::clicked, &form, [&] { ++clicks; });
+    form.show();
+    form.edit->setFocus();
+    QTest::keyClick(form.edit, Qt::Key_Return);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(Forms, KeyPreviewSeesEachCharacterOnceAndCanSwallowIt)
 {
     LoggingForm form;
