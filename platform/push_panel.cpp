@@ -1,11 +1,10 @@
 #include "platform/push_panel.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace platform {
 
-PushPanel::PushPanel(QWidget *parent) : QFrame(parent)
+PushPanel::PushPanel(QWidget *parent) : ClickLabel(QString(), parent)
 {
     setFrameShape(QFrame::NoFrame);
     // The border line and the bevel lie outside the area children fill.
@@ -18,29 +17,9 @@ void PushPanel::set_outer_bevel(Bevel bevel)
     repaint();
 }
 
-void PushPanel::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton) {
-        emit pressed();
-    }
-}
-
-void PushPanel::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton) {
-        return;
-    }
-    const bool inside = rect().contains(event->position().toPoint());
-    // The click is reported before the release, so that the release has the last word.
-    if (inside) {
-        emit clicked();
-    }
-    emit released();
-}
-
 void PushPanel::paintEvent(QPaintEvent *event)
 {
-    QFrame::paintEvent(event);
+    ClickLabel::paintEvent(event);
     QPainter painter(this);
     const QRect area = rect().adjusted(0, 0, -1, -1);
     // The single-line border of the panel, then its bevel inside it.

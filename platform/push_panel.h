@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QFrame>
+#include "platform/label.h"
 
 namespace platform {
 
 // A panel used as a push button: its outer bevel is drawn lowered while
 // pressed and raised once released; a new panel has no bevel at all.
-// Children go inside contentsRect(), within the border and the bevel.
-class PushPanel : public QFrame {
+// Children go inside contentsRect(), within the border and the bevel; it
+// reports the mouse like a label.
+class PushPanel : public ClickLabel {
     Q_OBJECT
 
 public:
@@ -19,14 +20,7 @@ public:
     void set_outer_bevel(Bevel bevel);
     Bevel outer_bevel() const { return bevel_; }
 
-signals:
-    void clicked();
-    void pressed();
-    void released();
-
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
