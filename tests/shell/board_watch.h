@@ -8,7 +8,6 @@
 #include "boards/dadaza4.h"
 #include "boards/dadaza4b.h"
 #include "boards/dadaza5.h"
-#include "shell/dadaza.h"
 #include "shell/game_services.h"
 
 #include <QEvent>
