@@ -26,6 +26,8 @@
 #include <QShowEvent>
 #include <QTimer>
 
+#include <array>
+
 TForm_menu *Form_menu = nullptr;
 
 namespace {
@@ -640,67 +642,253 @@ bool TForm_menu::eventFilter(QObject *watched, QEvent *event)
 
 // Games menu and choice panels.
 
-void TForm_menu::Iniciolumbossinllevarse1Click() {}
+namespace {
 
-void TForm_menu::Iniciolumbosconllevadas1Click() {}
+// The pressed look must be seen during the wait, which paints nothing: the
+// panel repaints at once.
+void press_panel(platform::PushPanel *panel)
+{
+    panel->set_outer_bevel(platform::PushPanel::Bevel::lowered);
+    wait_ms(100);
+}
 
-void TForm_menu::Dadazasinllevarse1Click() {}
+void release_panel(platform::PushPanel *panel)
+{
+    panel->set_outer_bevel(platform::PushPanel::Bevel::raised);
+}
 
-void TForm_menu::Dadazaconllevadas1Click() {}
+// Items that exclude each other: the chosen one on, the others off, in order.
+template <std::size_t N>
+void check_only(const std::array<QAction *, N> &group, const QAction *chosen)
+{
+    for (QAction *item : group) {
+        item->setChecked(item == chosen);
+    }
+}
 
-void TForm_menu::Perfeccionamientodelumbos1Click() {}
+std::array<QAction *, 6> board_items(const TForm_menu &menu)
+{
+    return {menu.Iniciolumbossinllevarse1, menu.Iniciolumbosconllevadas1,   menu.Dadazasinllevarse1,
+            menu.Dadazaconllevadas1,       menu.Perfeccionamientodelumbos1, menu.Clculomental1};
+}
 
-void TForm_menu::Clculomental1Click() {}
+void choose_board_with_panel(const TForm_menu &menu, QAction *item, platform::PushPanel *panel,
+                             std::int32_t kind)
+{
+    close_current_board();
+    press_panel(panel);
+    show_board(kind);
+    release_panel(panel);
+    check_only(board_items(menu), item);
+}
 
-void TForm_menu::Label1Click() {}
+} // namespace
 
-void TForm_menu::Label2Click() {}
+void TForm_menu::Iniciolumbossinllevarse1Click()
+{
+    choose_board_with_panel(*this, Iniciolumbossinllevarse1, Panel1, kind_one_column);
+}
 
-void TForm_menu::Label3Click() {}
+void TForm_menu::Iniciolumbosconllevadas1Click()
+{
+    choose_board_with_panel(*this, Iniciolumbosconllevadas1, Panel3, kind_one_column_borrow);
+}
 
-void TForm_menu::Label4Click() {}
+void TForm_menu::Dadazasinllevarse1Click()
+{
+    choose_board_with_panel(*this, Dadazasinllevarse1, Panel2, kind_two_columns);
+}
 
-void TForm_menu::Label5Click() {}
+void TForm_menu::Dadazaconllevadas1Click()
+{
+    choose_board_with_panel(*this, Dadazaconllevadas1, Panel4, kind_two_columns_borrow);
+}
 
-void TForm_menu::Panel1MouseDown() {}
+void TForm_menu::Perfeccionamientodelumbos1Click()
+{
+    choose_board_with_panel(*this, Perfeccionamientodelumbos1, Panel5, kind_four_columns_borrow);
+}
 
-void TForm_menu::Panel2MouseDown() {}
+void TForm_menu::Clculomental1Click()
+{
+    close_current_board();
+    check_only(board_items(*this), Clculomental1);
+    show_board(kind_mental);
+}
 
-void TForm_menu::Panel3MouseDown() {}
+// A panel or its label does what its menu item does.
 
-void TForm_menu::Panel4MouseDown() {}
+void TForm_menu::Label1Click()
+{
+    Iniciolumbossinllevarse1->trigger();
+}
 
-void TForm_menu::Panel5MouseDown() {}
+void TForm_menu::Label2Click()
+{
+    Iniciolumbosconllevadas1->trigger();
+}
 
-void TForm_menu::Panel1MouseUp() {}
+void TForm_menu::Label3Click()
+{
+    Dadazasinllevarse1->trigger();
+}
 
-void TForm_menu::Panel2MouseUp() {}
+void TForm_menu::Label4Click()
+{
+    Dadazaconllevadas1->trigger();
+}
 
-void TForm_menu::Panel3MouseUp() {}
+void TForm_menu::Label5Click()
+{
+    Perfeccionamientodelumbos1->trigger();
+}
 
-void TForm_menu::Panel4MouseUp() {}
+void TForm_menu::Panel1MouseDown()
+{
+    press_panel(Panel1);
+}
 
-void TForm_menu::Panel5MouseUp() {}
+void TForm_menu::Panel2MouseDown()
+{
+    press_panel(Panel2);
+}
+
+void TForm_menu::Panel3MouseDown()
+{
+    press_panel(Panel3);
+}
+
+void TForm_menu::Panel4MouseDown()
+{
+    press_panel(Panel4);
+}
+
+void TForm_menu::Panel5MouseDown()
+{
+    press_panel(Panel5);
+}
+
+void TForm_menu::Panel1MouseUp()
+{
+    release_panel(Panel1);
+}
+
+void TForm_menu::Panel2MouseUp()
+{
+    release_panel(Panel2);
+}
+
+void TForm_menu::Panel3MouseUp()
+{
+    release_panel(Panel3);
+}
+
+void TForm_menu::Panel4MouseUp()
+{
+    release_panel(Panel4);
+}
+
+void TForm_menu::Panel5MouseUp()
+{
+    release_panel(Panel5);
+}
 
 // Options menu and turn buttons.
 
-void TForm_menu::Cambiodeturnojugadoresautomtico1Click() {}
+namespace {
 
-void TForm_menu::Cambiodeturnojugadoresmanual1Click() {}
+std::array<QAction *, 2> turn_items(const TForm_menu &menu)
+{
+    return {menu.Cambiodeturnojugadoresautomtico1, menu.Cambiodeturnojugadoresmanual1};
+}
 
-void TForm_menu::Modo1sumaralacolumnasiguiente1Click() {}
+std::array<QAction *, 2> borrow_method_items(const TForm_menu &menu)
+{
+    return {menu.Modo1sumaralacolumnasiguiente1, menu.Modo2lumboralsustraendosiguiente1};
+}
 
-void TForm_menu::Modo2lumboralsustraendosiguiente1Click() {}
+std::array<QAction *, 3> borrow_marking_items(const TForm_menu &menu)
+{
+    return {menu.Marcarmanualmentecuandomellevo, menu.Marcarautomticamentesimellevo,
+            menu.Nomarcarnuncacuandomellevo1};
+}
 
-void TForm_menu::MarcarmanualmentecuandomellevoClick() {}
+// A borrowing setting takes effect at once: the board on show, whichever it
+// is, starts again with a new exercise under it.
+template <std::size_t N>
+void set_borrow_option(std::int32_t &option, std::int32_t value,
+                       const std::array<QAction *, N> &group, const QAction *chosen)
+{
+    const std::int32_t kind_on_show = game_state.current_kind;
+    option = value;
+    check_only(group, chosen);
+    if (kind_on_show != kind_none) {
+        close_current_board();
+        show_board(kind_on_show);
+    }
+}
 
-void TForm_menu::MarcarautomticamentesimellevoClick() {}
+} // namespace
 
-void TForm_menu::Nomarcarnuncacuandomellevo1Click() {}
+void TForm_menu::Cambiodeturnojugadoresautomtico1Click()
+{
+    game_state.turn_change = turn_auto;
+    check_only(turn_items(*this), Cambiodeturnojugadoresautomtico1);
+}
 
-void TForm_menu::Color95Button_jugadoranteriorClick() {}
+void TForm_menu::Cambiodeturnojugadoresmanual1Click()
+{
+    game_state.turn_change = turn_manual;
+    check_only(turn_items(*this), Cambiodeturnojugadoresmanual1);
+}
 
-void TForm_menu::Color95Button_jugadorsiguienteClick() {}
+void TForm_menu::Modo1sumaralacolumnasiguiente1Click()
+{
+    set_borrow_option(game_state.borrow_method, borrow_add_to_subtrahend,
+                      borrow_method_items(*this), Modo1sumaralacolumnasiguiente1);
+}
+
+void TForm_menu::Modo2lumboralsustraendosiguiente1Click()
+{
+    set_borrow_option(game_state.borrow_method, borrow_take_from_minuend,
+                      borrow_method_items(*this), Modo2lumboralsustraendosiguiente1);
+}
+
+void TForm_menu::MarcarmanualmentecuandomellevoClick()
+{
+    set_borrow_option(game_state.borrow_marking, mark_manual, borrow_marking_items(*this),
+                      Marcarmanualmentecuandomellevo);
+}
+
+void TForm_menu::MarcarautomticamentesimellevoClick()
+{
+    set_borrow_option(game_state.borrow_marking, mark_auto, borrow_marking_items(*this),
+                      Marcarautomticamentesimellevo);
+}
+
+void TForm_menu::Nomarcarnuncacuandomellevo1Click()
+{
+    set_borrow_option(game_state.borrow_marking, mark_never, borrow_marking_items(*this),
+                      Nomarcarnuncacuandomellevo1);
+}
+
+void TForm_menu::Color95Button_jugadoranteriorClick()
+{
+    --game_state.current_player;
+    if (game_state.current_player < 1) {
+        game_state.current_player = game_state.player_count;
+    }
+    show_current_player();
+}
+
+void TForm_menu::Color95Button_jugadorsiguienteClick()
+{
+    ++game_state.current_player;
+    if (game_state.current_player > game_state.player_count) {
+        game_state.current_player = 1;
+    }
+    show_current_player();
+}
 
 // Players.
 

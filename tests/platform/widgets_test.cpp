@@ -45,6 +45,48 @@ TEST(PushPanel, TheBevelStartsAtNoneAndFollowsPressAndRelease)
     EXPECT_EQ(panel.outer_bevel(), platform::PushPanel::Bevel::raised);
 }
 
+TEST(PushPanel, TheBevelRingsTheChildrenJustInsideTheBorderOnEverySide)
+{
+    using Bevel = platform::PushPanel::Bevel;
+    const QColor face(0, 64, 128);
+    const QColor white(255, 255, 255);
+    const QColor shadow(128, 128, 128);
+    platform::PushPanel panel;
+    panel.setGeometry(0, 0, 450, 55);
+    panel.setAutoFillBackground(true);
+    QPalette palette = panel.palette();
+    palette.setColor(QPalette::Window, face);
+    panel.setPalette(palette);
+    // A child filling the panel, as the choice panels' gradients do.
+    QWidget filling(&panel);
+    filling.setGeometry(panel.contentsRect());
+    filling.setAutoFillBackground(true);
+
+    const struct {
+        Bevel bevel;
+        QColor top_left;
+        QColor bottom_right;
+    } rows[] = {
+        {Bevel::none, face, face},
+        {Bevel::lowered, shadow, white},
+        {Bevel::raised, white, shadow},
+    };
+    for (const auto &row : rows) {
+        panel.set_outer_bevel(row.bevel);
+        const QImage image = panel.grab().toImage();
+        const auto at = [&](int x, int y) { return QColor(image.pixel(x, y)); };
+        const int bevel = static_cast<int>(row.bevel);
+        for (const QPoint border :
+             {QPoint(0, 20), QPoint(449, 20), QPoint(200, 0), QPoint(200, 54)}) {
+            EXPECT_EQ(at(border.x(), border.y()), QColor(Qt::black)) << bevel;
+        }
+        EXPECT_EQ(at(1, 20), row.top_left) << bevel;
+        EXPECT_EQ(at(200, 1), row.top_left) << bevel;
+        EXPECT_EQ(at(448, 20), row.bottom_right) << bevel;
+        EXPECT_EQ(at(200, 53), row.bottom_right) << bevel;
+    }
+}
+
 TEST(ClickLabel, AReleaseOutsideTheLabelIsNoClick)
 {
     platform::ClickLabel label("Dadaza");
