@@ -434,6 +434,12 @@ void TForm_menu::create_hints_and_animations()
 
     GIFImage1 = new platform::AnimatedPicture(QStringLiteral(":/animations/saludo.gif"), client);
     GIFImage1->setGeometry(590, 5, 216, 171);
+
+    // Pictures lie under the panels and boxes, above the background.
+    GIFImage1->lower();
+    GIFImage2->lower();
+    Image_fondopantalla_tmp->lower();
+    Image_fondopantalla->lower();
 }
 
 void TForm_menu::connect_handlers()
