@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -587,6 +588,7 @@ void TForm_menu::Timer_iconoTimer()
                 game_state.music_available = 0;
             }
         }
+        Form_jugadores->Edit_jugador1->clear();
         if (Form_jugadores->show_modal() != platform::modal_ok) {
             game_state.player_count = players_before;
         }
@@ -898,9 +900,34 @@ void TForm_menu::Color95Button_jugadorsiguienteClick()
 
 // Players.
 
-void TForm_menu::Iniciarnuevojuego1Click() {}
+void TForm_menu::Iniciarnuevojuego1Click()
+{
+    close_current_board();
+    if (game_state.results_saved == 0) {
+        const auto answer = platform::message_box(
+            this,
+            QStringLiteral("¡¡ Atención !!\n\nEsta opción borra los valores de resultados "
+                           "actuales, que no han sido guardados en disco.\n\n¿Desea volver para "
+                           "guardarlos antes de iniciar nueva jugada?"),
+            caption_of(game_state.message_caption), platform::MessageIcon::question,
+            platform::MessageButtons::yes_no);
+        if (answer == platform::MessageAnswer::yes) {
+            return;
+        }
+    }
+    // No players yet tells the dialog that this is a new game.
+    const std::int32_t players_before = game_state.player_count;
+    game_state.player_count = 0;
+    if (Form_jugadores->show_modal() != platform::modal_ok) {
+        game_state.player_count = players_before;
+    }
+}
 
-void TForm_menu::Agnadirnuevosjugadores1Click() {}
+void TForm_menu::Agnadirnuevosjugadores1Click()
+{
+    close_current_board();
+    Form_jugadores->show_modal();
+}
 
 // Scores and results.
 
