@@ -1,3 +1,4 @@
+#include "boards/dadaza3.h"
 #include "platform/code_page.h"
 #include "platform/gradient_button.h"
 #include "records/Resultados.h"
@@ -124,8 +125,13 @@ TEST_F(ResultsCommands, ReadingAFileReplacesThePlayersAndTheirResults)
         file_header() + file_record({"Ana"}) + file_record(begona) + file_record({"Carlos"}));
     player_points[1].points = 40;
     game_state.current_player = 2;
+    show_board(kind_two_columns);
+    ASSERT_TRUE(Form_dadaza3->isVisible());
 
     read_through_menu(path("clase1.kdv"));
+
+    EXPECT_FALSE(Form_dadaza3->isVisible()) << "the board on show is closed first";
+    EXPECT_EQ(game_state.current_kind, kind_none);
 
     EXPECT_EQ(player_names(), QStringList({"Ana", "Begoña", "Carlos"}));
     EXPECT_STREQ(player_points[2].name, "Bego\xF1"

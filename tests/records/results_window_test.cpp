@@ -389,6 +389,11 @@ TEST_F(ShownResultsWindow, AbrirStaysDisabledAndDoesNothing)
         QTest::mouseClick(w.Color95Button_abrir, Qt::LeftButton);
     });
     EXPECT_TRUE(dialogs_shown().empty());
+    // Were it ever enabled, it would run the main window's read command.
+    platform::file_dialogs::queue_cancel();
+    Form_Resultados->Color95Button_abrirClick();
+    ASSERT_EQ(dialogs_shown().size(), 1u);
+    EXPECT_EQ(dialogs_shown()[0].owner, Form_menu);
     read_through_menu(path("a.kdv"));
     with_window_shown([](TForm_Resultados &w) {
         w.Guardar1->trigger();
