@@ -4,15 +4,19 @@
 #include <QFileInfo>
 
 #include <deque>
-#include <optional>
 
 namespace platform {
 
 namespace {
 
+struct Answer {
+    bool accepted = false;
+    QString path;
+};
+
 struct DialogState {
     bool scripted = false;
-    std::deque<std::optional<QString>> answers; // no value: cancelled
+    std::deque<Answer> answers;
     std::vector<file_dialogs::Shown> shown;
 };
 
@@ -27,19 +31,19 @@ bool is_pattern(const QString &name)
     return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));
 }
 
-std::optional<QString> scripted_answer(const file_dialogs::Shown &showing)
+Answer scripted_answer(const file_dialogs::Shown &showing)
 {
     auto &state = dialog_state();
     state.shown.push_back(showing);
     if (state.answers.empty()) {
-        return std::nullopt;
+        return {};
     }
-    std::optional<QString> answer = state.answers.front();
+    Answer answer = state.answers.front();
     state.answers.pop_front();
     return answer;
 }
 
-std::optional<QString> run_real_dialog(QWidget *owner, const FileDialog &settings)
+Answer run_real_dialog(QWidget *owner, const FileDialog &settings)
 {
     QFileDialog dialog(owner, settings.title());
     if (settings.kind() == FileDialogKind::open) {
@@ -59,9 +63,9 @@ std::optional<QString> run_real_dialog(QWidget *owner, const FileDialog &setting
         dialog.selectFile(start.name);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return std::nullopt;
+        return {};
     }
-    return dialog.selectedFiles().constFirst();
+    return {true, dialog.selectedFiles().constFirst()};
 }
 
 } // namespace
@@ -81,14 +85,13 @@ FileDialog::FileDialog(FileDialogKind kind) : kind_(kind) {}
 
 bool FileDialog::execute(QWidget *owner)
 {
-    const std::optional<QString> chosen =
-        dialog_state().scripted ? scripted_answer({kind_, title_, filter_, file_name_, owner})
-                                : run_real_dialog(owner, *this);
-    if (!chosen) {
-        return false;
+    const Answer answer = dialog_state().scripted
+                              ? scripted_answer({kind_, title_, filter_, file_name_, owner})
+                              : run_real_dialog(owner, *this);
+    if (answer.accepted) {
+        file_name_ = answer.path;
     }
-    file_name_ = *chosen;
-    return true;
+    return answer.accepted;
 }
 
 namespace file_dialogs {
@@ -105,12 +108,12 @@ bool scripted()
 
 void queue_choice(const QString &path)
 {
-    dialog_state().answers.emplace_back(path);
+    dialog_state().answers.push_back({true, path});
 }
 
 void queue_cancel()
 {
-    dialog_state().answers.emplace_back(std::nullopt);
+    dialog_state().answers.push_back({});
 }
 
 const std::vector<Shown> &shown()
