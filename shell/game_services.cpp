@@ -13,6 +13,7 @@
 #include "platform/desktop.h"
 #include "platform/sound.h"
 #include "platform/ticks.h"
+#include "records/Resultados.h"
 #include "shell/acierto.h"
 #include "shell/menu.h"
 
@@ -131,6 +132,9 @@ void reset_results()
         std::fill(std::begin(record.hits), std::end(record.hits), 0);
         std::fill(std::begin(record.misses), std::end(record.misses), 0);
         record.name[0] = '\0';
+    }
+    if (Form_Resultados) {
+        Form_Resultados->Label_archivo->setText(QString());
     }
     game_state.player_count = 0;
     game_state.current_player = 0;

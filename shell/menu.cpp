@@ -11,12 +11,14 @@
 #include "platform/label.h"
 #include "platform/message_box.h"
 #include "platform/push_panel.h"
+#include "records/Resultados.h"
 #include "shell/game_services.h"
 #include "shell/jugadors.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -933,9 +935,56 @@ void TForm_menu::Agnadirnuevosjugadores1Click()
 
 void TForm_menu::Los10mejoresjugadores1Click() {}
 
-void TForm_menu::Leerjugadoresdearchivo1Click() {}
+void TForm_menu::Leerjugadoresdearchivo1Click()
+{
+    close_current_board();
+    if (game_state.results_saved == 0) {
+        const auto answer = platform::message_box(
+            this,
+            QStringLiteral("¡¡ Atención !!\n\nEsta opción borra los valores de resultados "
+                           "actuales, que no han sido guardados en disco.\n\n¿Desea volver para "
+                           "guardarlos antes de abrir otro?"),
+            caption_of(game_state.message_caption), platform::MessageIcon::question,
+            platform::MessageButtons::yes_no);
+        if (answer == platform::MessageAnswer::yes) {
+            return;
+        }
+    }
+    platform::set_current_folder(start_directory);
+    make_results_pattern();
+    if (read_results_file(this) == 1) {
+        QLabel *label = Form_Resultados->Label_archivo;
+        label->setText(QStringLiteral("Del archivo : '%1'").arg(file_name_with_ext(results_path)));
+        label->setVisible(true);
+        Form_Resultados->ComboBox_nombres->setCurrentIndex(0);
+        game_state.results_saved = 1;
+        game_state.results_file_valid = 1;
+        last_results_path = results_path;
+        last_results_file_longer = results_records_read > max_players;
+        if (game_state.player_count < 1) {
+            // A file with no players leaves the game its nameless player.
+            game_state.player_count = 1;
+            copy_name(player_results[0].name, "Sin nombre");
+            copy_name(player_points[1].name, "Sin nombre");
+        }
+        const bool several = game_state.player_count > 1;
+        Color95Button_jugadoranterior->setEnabled(several);
+        Color95Button_jugadorsiguiente->setEnabled(several);
+        game_state.current_player = 1;
+        show_current_player();
+    } else {
+        game_state.results_file_valid = 0;
+        last_results_path.clear();
+        last_results_file_longer = false;
+    }
+    platform::set_current_folder(start_directory);
+}
 
-void TForm_menu::Controlderesultados1Click() {}
+void TForm_menu::Controlderesultados1Click()
+{
+    close_current_board();
+    Form_Resultados->show_modal();
+}
 
 // Printed worksheets.
 

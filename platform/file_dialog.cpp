@@ -1,0 +1,133 @@
+#include "platform/file_dialog.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include <deque>
+
+namespace platform {
+
+namespace {
+
+struct Answer {
+    bool accepted = false;
+    QString path;
+};
+
+struct DialogState {
+    bool scripted = false;
+    std::deque<Answer> answers;
+    std::vector<file_dialogs::Shown> shown;
+};
+
+DialogState &dialog_state()
+{
+    static DialogState state;
+    return state;
+}
+
+bool is_pattern(const QString &name)
+{
+    return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));
+}
+
+Answer scripted_answer(const file_dialogs::Shown &showing)
+{
+    auto &state = dialog_state();
+    state.shown.push_back(showing);
+    if (state.answers.empty()) {
+        return {};
+    }
+    Answer answer = state.answers.front();
+    state.answers.pop_front();
+    return answer;
+}
+
+Answer run_real_dialog(QWidget *owner, const FileDialog &settings)
+{
+    QFileDialog dialog(owner, settings.title());
+    if (settings.kind() == FileDialogKind::open) {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    }
+    dialog.setNameFilters(settings.filter().split(QStringLiteral(";;"), Qt::SkipEmptyParts));
+    const FileDialogStart start = file_dialog_start(settings.file_name());
+    if (!start.folder.isEmpty()) {
+        dialog.setDirectory(start.folder);
+    }
+    if (!start.name.isEmpty()) {
+        dialog.selectFile(start.name);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return {true, dialog.selectedFiles().constFirst()};
+}
+
+} // namespace
+
+FileDialogStart file_dialog_start(const QString &file_name)
+{
+    if (file_name.isEmpty()) {
+        return {};
+    }
+    const QFileInfo info(file_name);
+    const QString name = info.fileName();
+    const bool has_folder = file_name.contains(QLatin1Char('/'));
+    return {has_folder ? info.path() : QString(), is_pattern(name) ? QString() : name};
+}
+
+FileDialog::FileDialog(FileDialogKind kind) : kind_(kind) {}
+
+bool FileDialog::execute(QWidget *owner)
+{
+    const Answer answer = dialog_state().scripted
+                              ? scripted_answer({kind_, title_, filter_, file_name_, owner})
+                              : run_real_dialog(owner, *this);
+    if (answer.accepted) {
+        file_name_ = answer.path;
+    }
+    return answer.accepted;
+}
+
+namespace file_dialogs {
+
+void set_scripted(bool scripted)
+{
+    dialog_state().scripted = scripted;
+}
+
+bool scripted()
+{
+    return dialog_state().scripted;
+}
+
+void queue_choice(const QString &path)
+{
+    dialog_state().answers.push_back({true, path});
+}
+
+void queue_cancel()
+{
+    dialog_state().answers.push_back({});
+}
+
+const std::vector<Shown> &shown()
+{
+    return dialog_state().shown;
+}
+
+void clear()
+{
+    auto &state = dialog_state();
+    state.answers.clear();
+    state.shown.clear();
+}
+
+} // namespace file_dialogs
+
+} // namespace platform

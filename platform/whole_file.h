@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace platform {
+
+// Data files read and written whole, as raw bytes.
+
+// The first `limit` bytes of a file (all of it when `limit` is negative; fewer
+// when the file is shorter); nothing when it cannot be opened or read.
+std::optional<QByteArray> read_file(const QString &path, qint64 limit = -1);
+
+enum class FileWrite { written, not_created, failed };
+
+// Writes a file whole or not at all: the bytes go into a new file beside it,
+// which takes its place only once every byte is written. Until then, and after
+// any failure, a file of that name stays as it was.
+FileWrite write_file(const QString &path, const QByteArray &bytes);
+
+// Test hooks: faults of the disk. While set, reading a byte at or past
+// `offset` of any file fails, or a write fails once `offset` bytes of the new
+// file are written.
+namespace file_faults {
+void fail_reads_from(qint64 offset);
+void fail_writes_from(qint64 offset);
+// No more faults.
+void clear();
+} // namespace file_faults
+
+} // namespace platform
