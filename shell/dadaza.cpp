@@ -10,6 +10,7 @@
 #include "boards/dadaza5.h"
 #include "platform/fonts.h"
 #include "platform/message_box.h"
+#include "platform/translations.h"
 #include "records/Resultados.h"
 #include "records/directorio.h"
 #include "records/puntos.h"
@@ -96,6 +97,7 @@ int run_game(QApplication &application)
     try {
         platform::set_application_title(QStringLiteral("La lumbo"));
         platform::install_font_substitutions();
+        platform::install_spanish_qt_texts();
         const GameWindows windows;
         // Restored from maximised, the window stands in the middle of the screen.
         const QRect screen = application.primaryScreen()->availableGeometry();

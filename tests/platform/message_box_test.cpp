@@ -1,4 +1,7 @@
 #include "platform/message_box.h"
+#include "platform/translations.h"
+
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +67,16 @@ TEST_F(MessageBoxes, BeepsAreCounted)
     EXPECT_EQ(platform::message_boxes::beeps(), 2);
     platform::message_boxes::clear();
     EXPECT_EQ(platform::message_boxes::beeps(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(QtTexts, TheStandardDialogsSpeakSpanish)
+{
+    ASSERT_TRUE(platform::install_spanish_qt_texts());
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
 }
 
 } // namespace
