@@ -45,6 +45,14 @@ QString caption_of(const char *message_caption)
     return QString::fromLatin1(message_caption);
 }
 
+// One of the program's own Yes/No questions; true when answered Yes.
+bool answered_yes(QWidget *owner, const QString &question)
+{
+    return platform::message_box(owner, question, caption_of(game_state.message_caption),
+                                 platform::MessageIcon::question,
+                                 platform::MessageButtons::yes_no) == platform::MessageAnswer::yes;
+}
+
 QAction *add_item(QMenu *menu, const QString &caption, const QString &hint = QString())
 {
     QAction *item = menu->addAction(caption);
@@ -154,13 +162,10 @@ void tile_background(const QString &path)
 void quit_program()
 {
     if (game_state.results_saved == 0) {
-        const auto answer = platform::message_box(
-            Form_menu,
-            QStringLiteral("\nLos resultados actuales no se han guardado.\n¿ Deseas volver para "
-                           "poder guardarlos (Opción 'Control de resultados') ?\n"),
-            caption_of(game_state.message_caption), platform::MessageIcon::question,
-            platform::MessageButtons::yes_no);
-        if (answer == platform::MessageAnswer::yes) {
+        if (answered_yes(Form_menu,
+                         QStringLiteral(
+                             "\nLos resultados actuales no se han guardado.\n¿ Deseas volver para "
+                             "poder guardarlos (Opción 'Control de resultados') ?\n"))) {
             return;
         }
     }
@@ -607,12 +612,10 @@ void TForm_menu::Timer_iconoTimer()
 void TForm_menu::Terminar1Click()
 {
     close_current_board();
-    const auto answer = platform::message_box(
-        this,
-        QStringLiteral("\n¿Estás seguro de que deseas terminar \n\ndefinitivamente este juego?\n"),
-        caption_of(game_state.message_caption), platform::MessageIcon::question,
-        platform::MessageButtons::yes_no);
-    if (answer == platform::MessageAnswer::yes) {
+    if (answered_yes(
+            this,
+            QStringLiteral(
+                "\n¿Estás seguro de que deseas terminar \n\ndefinitivamente este juego?\n"))) {
         quit_program();
     }
 }
@@ -906,14 +909,11 @@ void TForm_menu::Iniciarnuevojuego1Click()
 {
     close_current_board();
     if (game_state.results_saved == 0) {
-        const auto answer = platform::message_box(
-            this,
-            QStringLiteral("¡¡ Atención !!\n\nEsta opción borra los valores de resultados "
-                           "actuales, que no han sido guardados en disco.\n\n¿Desea volver para "
-                           "guardarlos antes de iniciar nueva jugada?"),
-            caption_of(game_state.message_caption), platform::MessageIcon::question,
-            platform::MessageButtons::yes_no);
-        if (answer == platform::MessageAnswer::yes) {
+        if (answered_yes(this,
+                         QStringLiteral(
+                             "¡¡ Atención !!\n\nEsta opción borra los valores de resultados "
+                             "actuales, que no han sido guardados en disco.\n\n¿Desea volver para "
+                             "guardarlos antes de iniciar nueva jugada?"))) {
             return;
         }
     }
@@ -939,14 +939,11 @@ void TForm_menu::Leerjugadoresdearchivo1Click()
 {
     close_current_board();
     if (game_state.results_saved == 0) {
-        const auto answer = platform::message_box(
-            this,
-            QStringLiteral("¡¡ Atención !!\n\nEsta opción borra los valores de resultados "
-                           "actuales, que no han sido guardados en disco.\n\n¿Desea volver para "
-                           "guardarlos antes de abrir otro?"),
-            caption_of(game_state.message_caption), platform::MessageIcon::question,
-            platform::MessageButtons::yes_no);
-        if (answer == platform::MessageAnswer::yes) {
+        if (answered_yes(this,
+                         QStringLiteral(
+                             "¡¡ Atención !!\n\nEsta opción borra los valores de resultados "
+                             "actuales, que no han sido guardados en disco.\n\n¿Desea volver para "
+                             "guardarlos antes de abrir otro?"))) {
             return;
         }
     }
