@@ -185,7 +185,13 @@ void BoardForm::Memo_resKeyPress(char &key)
 
 void BoardForm::FormKeyPress(char &key)
 {
-    if (design_.key_filter == KeyFilterPlace::window && !key_passes_filter(key)) {
+    // The window sees the keys of all its controls; only what would be typed
+    // into the answer box is filtered. Tab moves the focus, and a space or
+    // Enter on a button presses it.
+    if (design_.key_filter != KeyFilterPlace::window || focusWidget() != Memo_res || key == '\t') {
+        return;
+    }
+    if (!key_passes_filter(key)) {
         key = 0;
     }
 }

@@ -137,6 +137,59 @@ TEST_F(WindowsTest, EveryBoardLetsOnlyDigitsAndBackspaceIntoItsAnswerBox)
     }
 }
 
+std::int32_t unused_hits = 0;
+std::int32_t unused_misses = 0;
+
+// A board that filters the keys on its window, with a button beside the box.
+class WindowFilterBoard : public BoardForm {
+public:
+    WindowFilterBoard()
+        : BoardForm(Form_menu, {.kind = kind_two_columns_borrow,
+                                .caption = "Filtro en la ventana",
+                                .client_width = 458,
+                                .client_height = 319,
+                                .first_show_offset = {150, 125},
+                                .colour = {94, 213, 159},
+                                .background = "fondo2.bmp",
+                                .key_filter = KeyFilterPlace::window,
+                                .hit_count = &unused_hits,
+                                .miss_count = &unused_misses})
+    {
+        Memo_res->setGeometry(370, 185, 51, 61);
+        button = new platform::GradientButton(QStringLiteral("&Me llevo..."), this);
+        button->setGeometry(176, 267, 201, 41);
+        FormCreate();
+    }
+    platform::GradientButton *button;
+};
+
+TEST_F(WindowsTest, TabAndTheButtonsKeysStillWorkOnABoardThatFiltersOnItsWindow)
+{
+    WindowFilterBoard board;
+    int presses = 0;
+    QObject::connect(board.button, &QPushButton::clicked, &board, [&] { ++presses; });
+    board.show();
+    QApplication::setActiveWindow(&board);
+    ASSERT_TRUE(board.Memo_res->hasFocus());
+    QTest::keyClicks(board.Memo_res, "x 4");
+    EXPECT_EQ(board.Memo_res->text(), QStringLiteral("4"));
+    QTest::keyClick(board.Memo_res, Qt::Key_Tab);
+    EXPECT_TRUE(board.button->hasFocus());
+    QTest::keyClick(board.button, Qt::Key_Space);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(board.Memo_res->text(), QStringLiteral("4"));
+}
+
+TEST_F(WindowsTest, TabLeavesTheAnswerBoxOfABoardThatFiltersOnTheBox)
+{
+    show_board(kind_one_column);
+    QApplication::setActiveWindow(Form_dadaza1);
+    ASSERT_TRUE(Form_dadaza1->Memo_res->hasFocus());
+    QTest::keyClick(Form_dadaza1->Memo_res, Qt::Key_Tab);
+    EXPECT_TRUE(Form_dadaza1->Color95Button1->hasFocus());
+    close_current_board();
+}
+
 // A board started in a folder with or without its background picture.
 class BoardCreation : public GameTest {
 protected:

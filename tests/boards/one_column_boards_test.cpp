@@ -322,25 +322,41 @@ TEST_F(BoardOne, OnTheFifthHitTheRewardComesBeforeTheHitIsCounted)
     EXPECT_EQ(game_state.exercise_seconds, 0);
 }
 
-TEST_F(BoardOne, WithAutomaticTurnChangeAHitClicksSiguienteBeforeTheNextDraw)
+TEST_F(BoardOne, WithAutomaticTurnChangeEachHitPassesTheTurnBeforeTheNextDraw)
 {
     game_state.player_count = 3;
-    show_with({5, 1, 2, 2});
-    std::vector<std::size_t> draws_at_click;
-    std::vector<int> hits_at_click;
-    QObject::connect(Form_menu->Color95Button_jugadorsiguiente, &QPushButton::clicked, Form_dadaza1,
-                     [&] {
-                         draws_at_click.push_back(random_->drawn());
-                         hits_at_click.push_back(player_results[0].hits[col_no_borrow]);
-                     });
-    type("4");
-    check();
-    EXPECT_EQ(draws_at_click, std::vector<std::size_t>{2});
-    EXPECT_EQ(hits_at_click, std::vector<int>{1}) << "the hit is the player's before the turn";
-    EXPECT_EQ(minuend(), QStringLiteral("2"));
+    // Each exercise is 5 - 1; the player on turn is noted at every draw.
+    std::vector<int> players_at_draws;
+    class WatchingRandom : public platform::Random {
+    public:
+        explicit WatchingRandom(std::vector<int> &players) : players_(players) {}
+        std::uint32_t next() override
+        {
+            players_.push_back(game_state.current_player);
+            return players_.size() % 2 == 1 ? 5 : 1;
+        }
+
+    private:
+        std::vector<int> &players_;
+    } random(players_at_draws);
+    const ScopedProgramRandom scripted(random);
+    show_board(kind_one_column);
+    QSignalSpy clicks(Form_menu->Color95Button_jugadorsiguiente, &QPushButton::clicked);
+    for (int hit = 0; hit < 3; ++hit) {
+        type("4");
+        check();
+    }
+    EXPECT_EQ(clicks.count(), 3);
+    EXPECT_EQ(players_at_draws, (std::vector<int>{1, 1, 2, 2, 3, 3, 1, 1}));
+    // Each player got the hit of the exercise that was theirs.
+    for (int player = 0; player < 3; ++player) {
+        EXPECT_EQ(player_results[player].hits[col_no_borrow], 1) << player;
+        EXPECT_EQ(player_points[player + 1].points, 2) << player;
+    }
+    EXPECT_EQ(game_state.current_player, 1);
 }
 
-TEST_F(BoardOne, WithOnePlayerTheDisabledSiguienteIsStillClicked)
+TEST_F(BoardOne, WithOnePlayerTheDisabledSiguienteIsStillClickedAndKeepsPlayerOne)
 {
     Form_menu->Color95Button_jugadorsiguiente->setEnabled(false);
     show_with({5, 1, 2, 2});
@@ -349,6 +365,7 @@ TEST_F(BoardOne, WithOnePlayerTheDisabledSiguienteIsStillClicked)
     check();
     EXPECT_EQ(clicks.count(), 1);
     EXPECT_EQ(game_state.current_player, 1);
+    EXPECT_EQ(Form_menu->Label_pacertadas->text(), QStringLiteral("1"));
 }
 
 TEST_F(BoardOne, WithManualTurnChangeAHitLeavesSiguienteAlone)
