@@ -13,8 +13,24 @@ void reset_counters_mental()
     hit_count_mental = 0;
 }
 
-TForm_cmental1::TForm_cmental1(QWidget *parent)
-    : BoardForm(parent,
-                {kind_mental, "Cálculo mental con lumbos", 505, 256, {120, 135}, {187, 187, 255}})
+namespace {
+
+const BoardDesign board_design = {
+    .kind = kind_mental,
+    .caption = "Cálculo mental con lumbos",
+    .client_width = 505,
+    .client_height = 256,
+    .first_show_offset = {120, 135},
+    .colour = {187, 187, 255},
+    .background = "mental.bmp",
+    .key_filter = KeyFilterPlace::answer_box,
+    .hit_count = &hit_count_mental,
+    .miss_count = &miss_count_mental,
+};
+
+} // namespace
+
+TForm_cmental1::TForm_cmental1(QWidget *parent) : BoardForm(parent, board_design)
 {
+    FormCreate();
 }

@@ -13,8 +13,24 @@ void reset_counters_3()
     hit_count_3 = 0;
 }
 
-TForm_dadaza3::TForm_dadaza3(QWidget *parent)
-    : BoardForm(parent,
-                {kind_two_columns, "Dadaza, SIN llevarse", 458, 280, {150, 138}, {112, 218, 170}})
+namespace {
+
+const BoardDesign board_design = {
+    .kind = kind_two_columns,
+    .caption = "Dadaza, SIN llevarse",
+    .client_width = 458,
+    .client_height = 280,
+    .first_show_offset = {150, 138},
+    .colour = {112, 218, 170},
+    .background = "fondo2.bmp",
+    .key_filter = KeyFilterPlace::answer_box,
+    .hit_count = &hit_count_3,
+    .miss_count = &miss_count_3,
+};
+
+} // namespace
+
+TForm_dadaza3::TForm_dadaza3(QWidget *parent) : BoardForm(parent, board_design)
 {
+    FormCreate();
 }

@@ -13,9 +13,24 @@ void reset_counters_4b()
     hit_count_4b = 0;
 }
 
-TForm_dadaza4b::TForm_dadaza4b(QWidget *parent)
-    : BoardForm(
-          parent,
-          {kind_three_columns_borrow, "Dadaza, CON llevadas", 482, 321, {150, 125}, {89, 213, 157}})
+namespace {
+
+const BoardDesign board_design = {
+    .kind = kind_three_columns_borrow,
+    .caption = "Dadaza, CON llevadas",
+    .client_width = 482,
+    .client_height = 321,
+    .first_show_offset = {150, 125},
+    .colour = {89, 213, 157},
+    .background = "fondo2.bmp",
+    .key_filter = KeyFilterPlace::window,
+    .hit_count = &hit_count_4b,
+    .miss_count = &miss_count_4b,
+};
+
+} // namespace
+
+TForm_dadaza4b::TForm_dadaza4b(QWidget *parent) : BoardForm(parent, board_design)
 {
+    FormCreate();
 }

@@ -27,7 +27,9 @@ ModalState &modal_state()
 
 char typed_char(const QKeyEvent &event)
 {
-    const QString text = event.text();
+    // Delete edits the text but types no character, as on Windows; X11
+    // reports it as the character 127.
+    const QString text = event.key() == Qt::Key_Delete ? QString() : event.text();
     if (text.isEmpty()) {
         return 0;
     }

@@ -181,4 +181,21 @@ TEST_F(Forms, CharactersAbove127ArriveAsBytesOfTheWindowCodePage)
     EXPECT_LT(static_cast<signed char>(seen), 0);
 }
 
+TEST_F(Forms, DeleteEditsTheTextButTypesNoCharacter)
+{
+    platform::Memo memo;
+    int seen = 0;
+    memo.on_key_press = [&](char &key) {
+        ++seen;
+        key = 0;
+    };
+    memo.setText(QStringLiteral("5"));
+    memo.setCursorPosition(0);
+    memo.show();
+    // X11 reports Delete with the text of the character 127.
+    QTest::sendKeyEvent(QTest::Click, &memo, Qt::Key_Delete, QString(QChar(0x7F)), Qt::NoModifier);
+    EXPECT_EQ(seen, 0);
+    EXPECT_EQ(memo.text(), QString());
+}
+
 } // namespace
