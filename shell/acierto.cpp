@@ -8,6 +8,7 @@
 #include "shell/game_services.h"
 #include "shell/muchos_aciertos.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
@@ -25,6 +26,15 @@ void set_colour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
     QPalette palette = widget->palette();
     palette.setColor(role, colour);
     widget->setPalette(palette);
+}
+
+// A green plate behind the transparent "Seguir", so that a child sees a button.
+void add_button_plate(QWidget *parent, const QRect &place)
+{
+    auto *plate = new QFrame(parent);
+    plate->setGeometry(place);
+    plate->setStyleSheet(QStringLiteral(
+        "QFrame { background-color: #2e9d3a; border: 2px solid white; border-radius: 14px; }"));
 }
 
 } // namespace
@@ -50,7 +60,7 @@ TForm_Acierto::TForm_Acierto(QWidget *parent) : platform::Form(parent)
     Button_nulo->setGeometry(8, 230, 75, 25);
 
     Label1 = new QLabel(QStringLiteral("¡¡ HURRA !!"), this);
-    Label1->setGeometry(12, 10, 300, 192);
+    Label1->setGeometry(8, 6, 306, 202);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);
     Label1->setFont(platform::pixel_font(QStringLiteral("Arial"), 21));
@@ -63,8 +73,9 @@ TForm_Acierto::TForm_Acierto(QWidget *parent) : platform::Form(parent)
     Image1->set_center(true);
     Image1->set_stretch(true);
 
+    add_button_plate(this, QRect(86, 214, 152, 46));
     MTranBtn1 = new platform::TransparentButton(QStringLiteral("Seguir"), this);
-    MTranBtn1->setGeometry(86, 210, 152, 48);
+    MTranBtn1->setGeometry(86, 214, 152, 46);
     MTranBtn1->setFont(platform::pixel_font(QStringLiteral("Arial"), 24, true));
     MTranBtn1->set_text_colour(white);
 

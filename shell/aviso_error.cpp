@@ -4,6 +4,7 @@
 #include "platform/screen.h"
 #include "platform/transparent_button.h"
 
+#include <QFrame>
 #include <QLabel>
 
 TForm_aviso_error *Form_aviso_error = nullptr;
@@ -32,6 +33,15 @@ QLabel *make_message_label(QWidget *parent, const QString &text, const QRect &pl
     return label;
 }
 
+// A green plate behind the transparent "Seguir", so that a child sees a button.
+void add_button_plate(QWidget *parent, const QRect &place)
+{
+    auto *plate = new QFrame(parent);
+    plate->setGeometry(place);
+    plate->setStyleSheet(QStringLiteral(
+        "QFrame { background-color: #2e9d3a; border: 2px solid white; border-radius: 14px; }"));
+}
+
 } // namespace
 
 TForm_aviso_error::TForm_aviso_error(QWidget *parent) : platform::Form(parent)
@@ -50,8 +60,9 @@ TForm_aviso_error::TForm_aviso_error(QWidget *parent) : platform::Form(parent)
     Label2 =
         make_message_label(this, QStringLiteral("Vuelve a calcularlo."), QRect(16, 100, 468, 56));
 
+    add_button_plate(this, QRect(174, 164, 152, 50));
     MTranBtn1 = new platform::TransparentButton(QStringLiteral("Seguir"), this);
-    MTranBtn1->setGeometry(174, 166, 152, 48);
+    MTranBtn1->setGeometry(174, 164, 152, 50);
     MTranBtn1->setFont(platform::pixel_font(QStringLiteral("Arial"), 24, true));
     MTranBtn1->set_text_colour(white);
 

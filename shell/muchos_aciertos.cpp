@@ -147,9 +147,16 @@ const EffectRule grow_from_top_left = {
     },
 };
 
+// The effects by number; 3 repeats 1.
 const EffectRule *const effect_rules[face_effect_count] = {
-    &slide_up,       &slide_from_right,    &slide_up,           &unroll_down, &grow_from_top_right,
-    &widen_and_rise, &slide_in_diagonally, &grow_from_top_left,
+    &slide_up,            // 1
+    &slide_from_right,    // 2
+    &slide_up,            // 3
+    &unroll_down,         // 4
+    &grow_from_top_right, // 5
+    &widen_and_rise,      // 6
+    &slide_in_diagonally, // 7
+    &grow_from_top_left,  // 8
 };
 
 const EffectRule *rule_of(int effect)
@@ -275,6 +282,11 @@ TForm_muchos_aciertos::TForm_muchos_aciertos(QWidget *parent) : platform::Form(p
     Panel_central->setFrameStyle(QFrame::Box | QFrame::Plain);
     Panel_central->setLineWidth(1);
     Panel_central->setAutoFillBackground(true);
+    // A white picture frame around the big face.
+    QPalette frame = Panel_central->palette();
+    frame.setColor(QPalette::Window, Qt::white);
+    frame.setColor(QPalette::WindowText, QColor(64, 64, 64));
+    Panel_central->setPalette(frame);
 
     Image_central = new platform::Image(Panel_central);
     Image_central->move(8, 8);
