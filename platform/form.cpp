@@ -3,6 +3,7 @@
 #include "platform/code_page.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QShowEvent>
 
@@ -112,6 +113,18 @@ void Form::done(int result)
     // Every way of closing but a confirming result counts as cancel.
     modal_result_ = result == QDialog::Rejected ? modal_cancel : result;
     QDialog::done(modal_result_);
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    if (isVisible()) {
+        QDialog::closeEvent(event); // ends through done()
+        return;
+    }
+    // Closing a hidden window still runs its close handler.
+    CloseAction action = CloseAction::hide;
+    FormClose(action);
+    event->setAccepted(action != CloseAction::none);
 }
 
 void Form::showEvent(QShowEvent *event)

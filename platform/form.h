@@ -67,6 +67,7 @@ protected:
     virtual void FormKeyDown(int key) { (void)key; }
 
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -93,6 +93,16 @@ TEST_F(Forms, AModalWindowTheResponderLeavesOpenIsClosedAndCounted)
     platform::modal::reset_left_open_count();
 }
 
+TEST_F(Forms, ClosingAHiddenWindowRunsItsCloseHandler)
+{
+    LoggingForm form;
+    form.show();
+    form.hide();
+    form.close();
+    EXPECT_EQ(form.log, "show;close;");
+    EXPECT_FALSE(form.isVisible());
+}
+
 TEST_F(Forms, HidingRunsNoCloseHandlerAndEveryShowingRunsTheShowHandler)
 {
     LoggingForm form;
