@@ -117,6 +117,8 @@ TEST_F(WindowsTest, EveryBoardIsATopmostFixedWindowWithOnlyTheCloseBox)
 
 TEST_F(WindowsTest, EveryBoardLetsOnlyDigitsAndBackspaceIntoItsAnswerBox)
 {
+    // A column board compares the digit at once and empties the box again.
+    const ModalAnswers answers([](platform::Form &dialog) { dialog.close(); });
     for (const std::int32_t kind :
          {kind_one_column, kind_one_column_borrow, kind_two_columns, kind_three_columns,
           kind_two_columns_borrow, kind_three_columns_borrow, kind_four_columns_borrow,
@@ -126,13 +128,21 @@ TEST_F(WindowsTest, EveryBoardLetsOnlyDigitsAndBackspaceIntoItsAnswerBox)
         board->show();
         QApplication::setActiveWindow(board);
         board->Memo_res->setFocus();
+        std::vector<QString> typed;
+        const QMetaObject::Connection watch =
+            QObject::connect(board->Memo_res, &QLineEdit::textChanged, [&](const QString &text) {
+                if (!text.isEmpty()) {
+                    typed.push_back(text);
+                }
+            });
         QTest::keyClicks(board->Memo_res, "a- 7.");
         QTest::keyClick(board->Memo_res, Qt::Key_Return);
         QTest::sendKeyEvent(QTest::Click, board->Memo_res, Qt::Key_unknown, QString(QChar(0xF1)),
                             Qt::NoModifier);
-        EXPECT_EQ(board->Memo_res->text(), QStringLiteral("7")) << kind;
+        EXPECT_EQ(typed, std::vector<QString>{QStringLiteral("7")}) << kind;
         QTest::keyClick(board->Memo_res, Qt::Key_Backspace);
         EXPECT_EQ(board->Memo_res->text(), QString()) << kind;
+        QObject::disconnect(watch);
         board->close();
     }
 }
