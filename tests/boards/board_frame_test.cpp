@@ -140,6 +140,11 @@ TEST_F(WindowsTest, EveryBoardLetsOnlyDigitsAndBackspaceIntoItsAnswerBox)
         QTest::sendKeyEvent(QTest::Click, board->Memo_res, Qt::Key_unknown, QString(QChar(0xF1)),
                             Qt::NoModifier);
         EXPECT_EQ(typed, std::vector<QString>{QStringLiteral("7")}) << kind;
+        const bool checked_by_button =
+            kind == kind_one_column || kind == kind_one_column_borrow || kind == kind_mental;
+        if (checked_by_button) {
+            EXPECT_EQ(board->Memo_res->text(), QStringLiteral("7")) << kind;
+        }
         QTest::keyClick(board->Memo_res, Qt::Key_Backspace);
         EXPECT_EQ(board->Memo_res->text(), QString()) << kind;
         QObject::disconnect(watch);
