@@ -134,7 +134,6 @@ protected:
     void SetUp() override
     {
         WindowsTest::SetUp();
-        reset_counters_4();
         board = Form_dadaza4;
     }
     void TearDown() override

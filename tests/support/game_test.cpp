@@ -20,6 +20,7 @@ void restore_initial_game_data()
         score = PlayerScore{};
     }
     hits_since_reward = 0;
+    reset_all_board_counters();
 }
 
 ModalAnswers::ModalAnswers(platform::modal::Responder responder)

@@ -14,7 +14,8 @@ class GameWindows;
 
 namespace test_support {
 
-// Puts the game's data back to its values at program start.
+// Puts the game's data and the boards' counters back to their values at
+// program start.
 void restore_initial_game_data();
 
 // Answers the modal windows shown while it lives: each showing is handed to
