@@ -9,6 +9,7 @@
 #include "shell/aviso_error.h"
 #include "shell/game_services.h"
 #include "shell/menu.h"
+#include "tests/boards/board_test.h"
 #include "tests/support/game_test.h"
 
 #include <QAction>
@@ -30,12 +31,12 @@ namespace {
 
 using platform::ScopedProgramRandom;
 using platform::ScriptedRandom;
+using test_support::BoardTest;
+using test_support::hit_wave_name;
+using test_support::key_wave_name;
+using test_support::miss_wave_name;
 using test_support::ModalAnswers;
 using test_support::WindowsTest;
-
-const QString hit_wave_name = QStringLiteral("acierto_cuenta");
-const QString miss_wave_name = QStringLiteral("fallo_numero");
-const QString key_wave_name = QStringLiteral("tecla");
 
 TEST(BoardFourDraw, ExpectedDigitsAreThoseOfTheTrueDifference)
 {
@@ -129,19 +130,12 @@ using MarkNames = std::vector<std::string>;
 const MarkNames adding_marks{"Label_ayuda_u", "Label_mas1_d"};
 const MarkNames taking_marks{"Label_ayuda_u", "Label_vosk_d", "Label_menos1_d"};
 
-class BoardFour : public WindowsTest {
+class BoardFour : public BoardTest {
 protected:
     void SetUp() override
     {
-        WindowsTest::SetUp();
+        BoardTest::SetUp();
         board = Form_dadaza4;
-    }
-    void TearDown() override
-    {
-        close_current_board();
-        scope_.reset();
-        random_.reset();
-        WindowsTest::TearDown();
     }
 
     // Shows board 4 with these draws first, then 30 - 17 over and over.
@@ -150,9 +144,7 @@ protected:
         for (int i = 0; i < 20; ++i) {
             draws.insert(draws.end(), {0, 7, 3, 1});
         }
-        scope_.reset();
-        random_ = std::make_unique<ScriptedRandom>(std::move(draws));
-        scope_ = std::make_unique<ScopedProgramRandom>(*random_);
+        script(std::move(draws));
         show_board(kind_two_columns_borrow);
         QApplication::setActiveWindow(board);
         platform::waits::clear_requested();
@@ -175,10 +167,6 @@ protected:
     bool help_shown() const { return !board->Color95Button_ayuda->isHidden(); }
 
     TForm_dadaza4 *board = nullptr;
-
-private:
-    std::unique_ptr<ScriptedRandom> random_;
-    std::unique_ptr<ScopedProgramRandom> scope_;
 };
 
 TEST_F(BoardFour, ItsComponentsStandAtTheirPlaces)

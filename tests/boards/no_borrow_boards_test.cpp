@@ -10,6 +10,7 @@
 #include "shell/aviso_error.h"
 #include "shell/game_services.h"
 #include "shell/menu.h"
+#include "tests/boards/board_test.h"
 #include "tests/support/game_test.h"
 
 #include <QAction>
@@ -27,12 +28,12 @@ namespace {
 
 using platform::ScopedProgramRandom;
 using platform::ScriptedRandom;
+using test_support::BoardTest;
+using test_support::hit_wave_name;
+using test_support::key_wave_name;
+using test_support::miss_wave_name;
 using test_support::ModalAnswers;
 using test_support::WindowsTest;
-
-const QString hit_wave_name = QStringLiteral("acierto_cuenta");
-const QString miss_wave_name = QStringLiteral("fallo_numero");
-const QString key_wave_name = QStringLiteral("tecla");
 
 TEST(NoBorrowDraw, EachColumnIsAPairDrawnAgainUntilTheLowerDigitIsNotLarger)
 {
@@ -73,25 +74,8 @@ TEST(NoBorrowDraw, EachColumnIsAPairDrawnAgainUntilTheLowerDigitIsNotLarger)
 }
 
 // Boards 3 and 3b with their draws scripted; board 3 shown from the menu.
-class NoBorrowBoards : public WindowsTest {
+class NoBorrowBoards : public BoardTest {
 protected:
-    void SetUp() override
-    {
-        WindowsTest::SetUp();
-        reset_all_board_counters();
-    }
-    void TearDown() override
-    {
-        close_current_board();
-        scripted_.reset();
-        WindowsTest::TearDown();
-    }
-    void script(std::vector<std::uint32_t> draws)
-    {
-        scripted_.reset();
-        random_ = std::make_unique<ScriptedRandom>(std::move(draws));
-        scripted_ = std::make_unique<ScopedProgramRandom>(*random_);
-    }
     // Board 3 chosen in the "Juegos" menu, with these draws to come.
     void choose_board_3(std::vector<std::uint32_t> draws)
     {
@@ -114,9 +98,6 @@ protected:
     {
         return upper->text() + QStringLiteral(" ") + lower->text();
     }
-
-    std::unique_ptr<ScriptedRandom> random_;
-    std::unique_ptr<ScopedProgramRandom> scripted_;
 };
 
 TEST_F(NoBorrowBoards, BoardThreesComponentsStandAtTheirPlaces)
@@ -260,7 +241,7 @@ TEST_F(NoBorrowBoards, ARightExerciseCountsEveryDigitAndGivesTheFeedbackOnce)
         EXPECT_EQ(sounds_played(), sounds);
         EXPECT_EQ(turns.count(), 1);
         // The next exercise is on show, from the units again.
-        EXPECT_EQ(random_->drawn(), next.size());
+        EXPECT_EQ(drawn(), next.size());
         EXPECT_EQ(board->Label_aciertos->text(), QString::number(columns));
         EXPECT_EQ(board->column, 1);
         EXPECT_EQ(board->Memo_res->text(), QString());
@@ -314,7 +295,7 @@ TEST_F(NoBorrowBoards, AWrongTensDigitCountsOneMissKeepsTheUnitsResultAndWaitsFo
     EXPECT_EQ(Form_dadaza3->column, 2);
     EXPECT_EQ(Form_dadaza3->Memo_res->x(), 310);
     EXPECT_EQ(Form_dadaza3->Memo_res->text(), QString());
-    EXPECT_EQ(random_->drawn(), 4u);
+    EXPECT_EQ(drawn(), 4u);
 
     script({1, 1, 1, 1});
     type(Form_dadaza3, "2");

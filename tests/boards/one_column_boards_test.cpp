@@ -8,6 +8,7 @@
 #include "shell/aviso_error.h"
 #include "shell/game_services.h"
 #include "shell/menu.h"
+#include "tests/boards/board_test.h"
 #include "tests/support/game_test.h"
 
 #include <QApplication>
@@ -24,12 +25,12 @@ namespace {
 
 using platform::ScopedProgramRandom;
 using platform::ScriptedRandom;
+using test_support::BoardTest;
+using test_support::hit_wave_name;
+using test_support::key_wave_name;
+using test_support::miss_wave_name;
 using test_support::ModalAnswers;
 using test_support::WindowsTest;
-
-const QString hit_wave_name = QStringLiteral("acierto_cuenta");
-const QString miss_wave_name = QStringLiteral("fallo_numero");
-const QString key_wave_name = QStringLiteral("tecla");
 
 // Every value a draw of r mod 10 or r mod 20 can see.
 std::vector<std::uint32_t> with_fallback(std::vector<std::uint32_t> values,
@@ -110,19 +111,8 @@ TEST(BoardTwoDraw, NineteenAndASubtrahendOfZeroAreDrawnAgain)
 }
 
 // Board 1 on show, its draws scripted.
-class BoardOne : public WindowsTest {
+class BoardOne : public BoardTest {
 protected:
-    void SetUp() override
-    {
-        WindowsTest::SetUp();
-        reset_all_board_counters();
-    }
-    void TearDown() override
-    {
-        close_current_board();
-        scripted_.reset();
-        WindowsTest::TearDown();
-    }
     // Shows board 1 with these draws to come.
     void show_with(std::vector<std::uint32_t> draws)
     {
@@ -130,19 +120,10 @@ protected:
         show_board(kind_one_column);
         QApplication::setActiveWindow(Form_dadaza1);
     }
-    void script(std::vector<std::uint32_t> draws)
-    {
-        scripted_.reset();
-        random_ = std::make_unique<ScriptedRandom>(std::move(draws));
-        scripted_ = std::make_unique<ScopedProgramRandom>(*random_);
-    }
     static void type(const char *text) { QTest::keyClicks(Form_dadaza1->Memo_res, text); }
     static void check() { QTest::mouseClick(Form_dadaza1->Color95Button1, Qt::LeftButton); }
     static QString minuend() { return Form_dadaza1->Label_u_f1->text(); }
     static QString subtrahend() { return Form_dadaza1->Label_u_f2->text(); }
-
-    std::unique_ptr<ScriptedRandom> random_;
-    std::unique_ptr<ScopedProgramRandom> scripted_;
 };
 
 TEST_F(BoardOne, TheComponentsStandAtTheirPlaces)
@@ -218,7 +199,7 @@ TEST_F(BoardOne, CheckingAnEmptyBoxOnlyFocusesIt)
     EXPECT_EQ(hit_count_1, 0);
     EXPECT_EQ(miss_count_1, 0);
     EXPECT_EQ(player_points[1].points, 0);
-    EXPECT_EQ(random_->drawn(), 2u);
+    EXPECT_EQ(drawn(), 2u);
 }
 
 TEST_F(BoardOne, ADigitGivesAKeyClickAndBackspaceNone)
@@ -269,7 +250,7 @@ TEST_F(BoardOne, AWrongAnswerKeepsTheExerciseAndCountsOneMissEachTime)
     EXPECT_EQ(game_state.exercise_seconds, 9);
     EXPECT_EQ(minuend(), QStringLiteral("8"));
     EXPECT_EQ(subtrahend(), QStringLiteral("3"));
-    EXPECT_EQ(random_->drawn(), 2u);
+    EXPECT_EQ(drawn(), 2u);
     EXPECT_EQ(hit_count_1, 0);
     EXPECT_EQ(hits_since_reward, 0);
 }
