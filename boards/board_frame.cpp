@@ -1,5 +1,6 @@
 #include "boards/board_frame.h"
 
+#include "platform/colours.h"
 #include "platform/fonts.h"
 #include "platform/gradient_button.h"
 #include "platform/hints.h"
@@ -26,20 +27,13 @@ constexpr int counter_pixels = 27;
 const QSize counter_box_size{116, 71};
 constexpr std::uint32_t pause_after_hit_ms = 300;
 
-void set_colour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
-}
-
 QLabel *make_counter(QGroupBox *box, const QColor &colour)
 {
     auto *label = new QLabel(QStringLiteral("0"), box);
     label->setGeometry(4, 20, box->width() - 8, box->height() - 24);
     label->setAlignment(Qt::AlignCenter);
     label->setFont(platform::pixel_font(digit_font_family, counter_pixels, true));
-    set_colour(label, QPalette::WindowText, colour);
+    platform::set_colour(label, QPalette::WindowText, colour);
     return label;
 }
 
@@ -49,7 +43,7 @@ QGroupBox *make_counter_box(QWidget *parent, const QString &title, const QString
     auto *box = new QGroupBox(title, parent);
     box->resize(counter_box_size);
     box->setFont(platform::pixel_font(QStringLiteral("MS Sans Serif"), 13, true));
-    set_colour(box, QPalette::WindowText, colour);
+    platform::set_colour(box, QPalette::WindowText, colour);
     platform::set_hint(box, hint);
     return box;
 }
@@ -59,8 +53,8 @@ void set_answer_box_look(platform::Memo *box)
     box->setFont(platform::pixel_font(digit_font_family, digit_pixels, true));
     box->setTextMargins(0, 0, 0, 0);
     box->setMaxLength(1);
-    set_colour(box, QPalette::Base, QColor(0, 255, 255));
-    set_colour(box, QPalette::Text, QColor(0, 0, 255));
+    platform::set_colour(box, QPalette::Base, QColor(0, 255, 255));
+    platform::set_colour(box, QPalette::Text, QColor(0, 0, 255));
 }
 
 } // namespace
@@ -106,7 +100,7 @@ QLabel *make_digit_label(QWidget *parent, const QRect &place, Qt::Alignment alig
     label->setGeometry(place);
     label->setAlignment(alignment | Qt::AlignVCenter);
     label->setFont(platform::pixel_font(digit_font_family, digit_pixels, true));
-    set_colour(label, QPalette::WindowText, Qt::black);
+    platform::set_colour(label, QPalette::WindowText, Qt::black);
     return label;
 }
 
@@ -114,7 +108,7 @@ QLabel *make_minus_sign(QWidget *parent, QPoint place)
 {
     auto *label = new QLabel(QStringLiteral("-"), parent);
     label->setFont(platform::pixel_font(digit_font_family, digit_pixels, true));
-    set_colour(label, QPalette::WindowText, Qt::black);
+    platform::set_colour(label, QPalette::WindowText, Qt::black);
     label->move(place);
     label->adjustSize();
     return label;
@@ -125,7 +119,7 @@ QFrame *make_bar(QWidget *parent, const QRect &place)
     auto *bar = new QFrame(parent);
     bar->setFrameShape(QFrame::NoFrame);
     bar->setGeometry(place);
-    set_colour(bar, QPalette::Window, QColor(0, 0, 160));
+    platform::set_colour(bar, QPalette::Window, QColor(0, 0, 160));
     bar->setAutoFillBackground(true);
     return bar;
 }
@@ -137,7 +131,7 @@ BoardForm::BoardForm(QWidget *parent, const BoardDesign &design)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     set_client_size(design.client_width, design.client_height);
-    set_colour(this, QPalette::Window, design.colour);
+    platform::set_colour(this, QPalette::Window, design.colour);
     setAutoFillBackground(true);
     set_key_preview(true);
 

@@ -1,5 +1,6 @@
 #include "boards/borrow_marks.h"
 
+#include "platform/colours.h"
 #include "platform/fonts.h"
 #include "shell/game_services.h"
 
@@ -57,13 +58,6 @@ MarkSequence crossed_lenders(const BorrowingColumn &borrowing)
         groups.push_back({{MarkKind::reduced_digit, lender}});
     }
     return groups;
-}
-
-void set_colour(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
 }
 
 } // namespace
@@ -172,7 +166,7 @@ QLabel *BorrowMarkLabels::make(const Mark &mark)
     label->setGeometry(mark_place(mark, column_lefts_.at(static_cast<std::size_t>(mark.column - 1)),
                                   digit_metrics(label->font())));
     label->setAlignment(look.alignment | Qt::AlignVCenter);
-    set_colour(label, look.colour);
+    platform::set_text_colour(label, look.colour);
     // Clicks go through to what lies beneath (the answer box, the digits).
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label->hide();

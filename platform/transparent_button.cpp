@@ -1,5 +1,6 @@
 #include "platform/transparent_button.h"
 
+#include <QFrame>
 #include <QPainter>
 
 namespace platform {
@@ -33,6 +34,14 @@ void TransparentButton::paintEvent(QPaintEvent *)
     painter.setPen(text_colour_);
     painter.setFont(font());
     painter.drawText(area, Qt::AlignCenter | Qt::TextShowMnemonic, text());
+}
+
+void add_button_plate(QWidget *parent, const QRect &place)
+{
+    auto *plate = new QFrame(parent);
+    plate->setGeometry(place);
+    plate->setStyleSheet(QStringLiteral(
+        "QFrame { background-color: #2e9d3a; border: 2px solid white; border-radius: 14px; }"));
 }
 
 } // namespace platform

@@ -21,4 +21,8 @@ private:
     QColor text_colour_{Qt::black};
 };
 
+// A green plate with a white rim behind a transparent button, so that a child
+// sees a button there.
+void add_button_plate(QWidget *parent, const QRect &place);
+
 } // namespace platform

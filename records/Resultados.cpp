@@ -1,6 +1,7 @@
 #include "records/Resultados.h"
 
 #include "platform/code_page.h"
+#include "platform/colours.h"
 #include "platform/desktop.h"
 #include "platform/fonts.h"
 #include "platform/gradient_button.h"
@@ -139,13 +140,6 @@ int choose_file_to_write(QWidget *owner, int (*attempt)(QWidget *owner))
 int write_into_results_path(QWidget *owner)
 {
     return write_results_file(owner, results_path);
-}
-
-void set_colour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
 }
 
 void pop_up_left_of(QMenu *menu, const QWidget *button)
@@ -501,8 +495,8 @@ QLabel *make_label(QWidget *parent, const QString &text, const QRect &place,
 
 void make_aqua(QWidget *field)
 {
-    set_colour(field, QPalette::Base, aqua);
-    set_colour(field, QPalette::Button, aqua);
+    platform::set_colour(field, QPalette::Base, aqua);
+    platform::set_colour(field, QPalette::Button, aqua);
 }
 
 } // namespace
@@ -514,7 +508,7 @@ TForm_Resultados::TForm_Resultados(QWidget *parent) : platform::Form(parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     set_client_size(582, 323);
     setAutoFillBackground(true);
-    set_colour(this, QPalette::Window, window_colour);
+    platform::set_colour(this, QPalette::Window, window_colour);
     setFont(platform::pixel_font(QStringLiteral("MS Sans Serif"), 13));
 
     create_player_and_date();
@@ -553,7 +547,7 @@ void TForm_Resultados::create_player_and_date()
 
     Label_archivo =
         make_label(this, QStringLiteral("Jugadores del archivo : "), QRect(12, 50, 450, 18));
-    set_colour(Label_archivo, QPalette::WindowText, navy);
+    platform::set_colour(Label_archivo, QPalette::WindowText, navy);
     platform::set_hint(Label_archivo,
                        QStringLiteral("Nombre de archivo, si los resultados han sido leídos o "
                                       "guardados"));
@@ -584,7 +578,7 @@ void TForm_Resultados::create_table()
         head.label = make_label(this, QString::fromUtf8(head.caption), head.place,
                                 Qt::AlignRight | Qt::AlignVCenter);
         head.label->setFont(platform::pixel_font(QStringLiteral("Arial"), 13, true, false, true));
-        set_colour(head.label, QPalette::WindowText, head.colour);
+        platform::set_colour(head.label, QPalette::WindowText, head.colour);
     }
 
     struct Row {
@@ -623,8 +617,8 @@ void TForm_Resultados::create_table()
     for (QLabel *total : {Label_aci_total, Label_fal_total}) {
         total->setFont(platform::pixel_font(QStringLiteral("Arial"), 15, true));
     }
-    set_colour(Label_aci_total, QPalette::WindowText, Qt::blue);
-    set_colour(Label_fal_total, QPalette::WindowText, Qt::red);
+    platform::set_colour(Label_aci_total, QPalette::WindowText, Qt::blue);
+    platform::set_colour(Label_fal_total, QPalette::WindowText, Qt::red);
 
     const int rule_top = Label10->y() - 26;
     Label7 =

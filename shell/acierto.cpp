@@ -1,5 +1,6 @@
 #include "shell/acierto.h"
 
+#include "platform/colours.h"
 #include "platform/fonts.h"
 #include "platform/image.h"
 #include "platform/message_box.h"
@@ -21,22 +22,6 @@ const QColor yellow(255, 255, 0);
 const QColor white(255, 255, 255);
 const QString picture_file = QStringLiteral("acierto.bmp");
 
-void set_colour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
-}
-
-// A green plate behind the transparent "Seguir", so that a child sees a button.
-void add_button_plate(QWidget *parent, const QRect &place)
-{
-    auto *plate = new QFrame(parent);
-    plate->setGeometry(place);
-    plate->setStyleSheet(QStringLiteral(
-        "QFrame { background-color: #2e9d3a; border: 2px solid white; border-radius: 14px; }"));
-}
-
 } // namespace
 
 void give_reward_points()
@@ -53,7 +38,7 @@ TForm_Acierto::TForm_Acierto(QWidget *parent) : platform::Form(parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowStaysOnTopHint);
     set_client_size(632, 268);
-    set_colour(this, QPalette::Window, dark_blue);
+    platform::set_colour(this, QPalette::Window, dark_blue);
     setAutoFillBackground(true);
 
     Button_nulo = new QPushButton(QStringLiteral("nulo"), this);
@@ -65,15 +50,15 @@ TForm_Acierto::TForm_Acierto(QWidget *parent) : platform::Form(parent)
     Label1->setWordWrap(true);
     Label1->setFont(platform::pixel_font(QStringLiteral("Arial"), 21));
     Label1->setAutoFillBackground(true);
-    set_colour(Label1, QPalette::Window, dark_blue);
-    set_colour(Label1, QPalette::WindowText, yellow);
+    platform::set_colour(Label1, QPalette::Window, dark_blue);
+    platform::set_colour(Label1, QPalette::WindowText, yellow);
 
     Image1 = new platform::Image(this);
     Image1->setGeometry(320, 4, 308, 260);
     Image1->set_center(true);
     Image1->set_stretch(true);
 
-    add_button_plate(this, QRect(86, 214, 152, 46));
+    platform::add_button_plate(this, QRect(86, 214, 152, 46));
     MTranBtn1 = new platform::TransparentButton(QStringLiteral("Seguir"), this);
     MTranBtn1->setGeometry(86, 214, 152, 46);
     MTranBtn1->setFont(platform::pixel_font(QStringLiteral("Arial"), 24, true));

@@ -1,5 +1,6 @@
 #include "shell/aviso_error.h"
 
+#include "platform/colours.h"
 #include "platform/fonts.h"
 #include "platform/screen.h"
 #include "platform/transparent_button.h"
@@ -15,13 +16,6 @@ const QColor maroon(128, 0, 0);
 const QColor yellow(255, 255, 0);
 const QColor white(255, 255, 255);
 
-void set_colour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
-}
-
 QLabel *make_message_label(QWidget *parent, const QString &text, const QRect &place)
 {
     auto *label = new QLabel(text, parent);
@@ -29,17 +23,8 @@ QLabel *make_message_label(QWidget *parent, const QString &text, const QRect &pl
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     label->setFont(platform::pixel_font(QStringLiteral("Times New Roman"), 27, true, true));
-    set_colour(label, QPalette::WindowText, yellow);
+    platform::set_colour(label, QPalette::WindowText, yellow);
     return label;
-}
-
-// A green plate behind the transparent "Seguir", so that a child sees a button.
-void add_button_plate(QWidget *parent, const QRect &place)
-{
-    auto *plate = new QFrame(parent);
-    plate->setGeometry(place);
-    plate->setStyleSheet(QStringLiteral(
-        "QFrame { background-color: #2e9d3a; border: 2px solid white; border-radius: 14px; }"));
 }
 
 } // namespace
@@ -51,7 +36,7 @@ TForm_aviso_error::TForm_aviso_error(QWidget *parent) : platform::Form(parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowStaysOnTopHint);
     set_client_size(500, 230);
-    set_colour(this, QPalette::Window, maroon);
+    platform::set_colour(this, QPalette::Window, maroon);
     setAutoFillBackground(true);
     set_key_preview(true);
 
@@ -60,7 +45,7 @@ TForm_aviso_error::TForm_aviso_error(QWidget *parent) : platform::Form(parent)
     Label2 =
         make_message_label(this, QStringLiteral("Vuelve a calcularlo."), QRect(16, 100, 468, 56));
 
-    add_button_plate(this, QRect(174, 164, 152, 50));
+    platform::add_button_plate(this, QRect(174, 164, 152, 50));
     MTranBtn1 = new platform::TransparentButton(QStringLiteral("Seguir"), this);
     MTranBtn1->setGeometry(174, 164, 152, 50);
     MTranBtn1->setFont(platform::pixel_font(QStringLiteral("Arial"), 24, true));

@@ -10,6 +10,7 @@
 #include "boards/dadaza5.h"
 #include "platform/animated_picture.h"
 #include "platform/code_page.h"
+#include "platform/colours.h"
 #include "platform/desktop.h"
 #include "platform/sound.h"
 #include "platform/ticks.h"
@@ -237,13 +238,6 @@ void key_sound()
 
 namespace {
 
-void set_label_colour(QLabel *label, const QColor &colour)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
-
 void show_points_text()
 {
     Form_menu->Label_puntos->setText(
@@ -266,7 +260,8 @@ void show_points()
 {
     show_points_text();
     const bool below_zero = player_points[game_state.current_player].points < 0;
-    set_label_colour(Form_menu->Label_puntos, below_zero ? QColor(255, 0, 0) : QColor(0, 0, 255));
+    platform::set_text_colour(Form_menu->Label_puntos,
+                              below_zero ? QColor(255, 0, 0) : QColor(0, 0, 255));
 }
 
 int results_column_of(std::int32_t kind)

@@ -1,6 +1,7 @@
 #include "shell/jugadors.h"
 
 #include "platform/code_page.h"
+#include "platform/colours.h"
 #include "platform/dialog_button.h"
 #include "platform/fonts.h"
 #include "platform/gradient_button.h"
@@ -78,13 +79,6 @@ public:
         return Acceptable;
     }
 };
-
-void set_colour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
-}
 
 void set_both_names(int index, const QString &name)
 {
@@ -171,7 +165,7 @@ void TForm_jugadores::create_title()
     Label1->setGeometry(0, 10, 593, 36);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFont(platform::pixel_font(QStringLiteral("Times New Roman"), 24, true, true));
-    set_colour(Label1, QPalette::WindowText, navy);
+    platform::set_colour(Label1, QPalette::WindowText, navy);
 }
 
 void TForm_jugadores::create_name_boxes()
@@ -196,8 +190,8 @@ void TForm_jugadores::create_name_boxes()
         box->setMaxLength(player_name_length);
         box->setValidator(validator);
         box->setFont(platform::pixel_font(QStringLiteral("Courier New"), 19, false, true));
-        set_colour(box, QPalette::Text, navy);
-        set_colour(box, QPalette::Base, aqua);
+        platform::set_colour(box, QPalette::Text, navy);
+        platform::set_colour(box, QPalette::Base, aqua);
         platform::set_hint(box, QStringLiteral("Escribe el nombre de un jugador o jugadora"));
         *boxes[index] = box;
     }

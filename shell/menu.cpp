@@ -1,6 +1,7 @@
 #include "shell/menu.h"
 
 #include "platform/animated_picture.h"
+#include "platform/colours.h"
 #include "platform/cursors.h"
 #include "platform/desktop.h"
 #include "platform/fonts.h"
@@ -71,20 +72,13 @@ QAction *add_check_item(QMenu *menu, const QString &caption, const QString &hint
     return item;
 }
 
-void set_colour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
-}
-
 // A group box that paints the window's colour behind it, over the background picture.
 QGroupBox *make_group_box(QWidget *parent, const QString &title, const QRect &place)
 {
     auto *box = new QGroupBox(title, parent);
     box->setGeometry(place);
     box->setAutoFillBackground(true);
-    set_colour(box, QPalette::Window, window_colour);
+    platform::set_colour(box, QPalette::Window, window_colour);
     box->setFont(platform::pixel_font(QStringLiteral("MS Sans Serif"), 12, true));
     return box;
 }
@@ -96,7 +90,7 @@ QLabel *make_value_label(QWidget *parent, const QString &text, const QRect &plac
     label->setGeometry(place);
     label->setAlignment(Qt::AlignCenter);
     label->setFont(platform::pixel_font(QStringLiteral("Arial"), pixels, true));
-    set_colour(label, QPalette::WindowText, colour);
+    platform::set_colour(label, QPalette::WindowText, colour);
     return label;
 }
 
@@ -184,7 +178,7 @@ TForm_menu::TForm_menu(QWidget *parent) : QMainWindow(parent)
     setWindowTitle(QStringLiteral("La lumbo."));
     auto *client = new QWidget(this);
     client->setAutoFillBackground(true);
-    set_colour(client, QPalette::Window, window_colour);
+    platform::set_colour(client, QPalette::Window, window_colour);
     setCentralWidget(client);
     // Restored from maximised, the window takes its designed size.
     resize(820, 626);
@@ -353,7 +347,7 @@ void TForm_menu::create_choice_panels()
         design.panel = new platform::PushPanel(client);
         design.panel->setGeometry(151, design.top, 450, design.height);
         design.panel->setAutoFillBackground(true);
-        set_colour(design.panel, QPalette::Window, design.panel_colour);
+        platform::set_colour(design.panel, QPalette::Window, design.panel_colour);
         platform::set_hint(design.panel, QString::fromUtf8(design.hint));
 
         design.background = new platform::GradientBackground(design.panel);
@@ -365,7 +359,7 @@ void TForm_menu::create_choice_panels()
         design.label->setAlignment(Qt::AlignCenter);
         design.label->setFont(
             platform::pixel_font(QStringLiteral("Times New Roman"), 27, true, true));
-        set_colour(design.label, QPalette::WindowText, design.caption_colour);
+        platform::set_colour(design.label, QPalette::WindowText, design.caption_colour);
         platform::set_hint(design.label, QString::fromUtf8(design.hint));
     }
 }
@@ -431,13 +425,13 @@ void TForm_menu::create_hints_and_animations()
     Label_ayudas_hint1->setWordWrap(true);
     Label_ayudas_hint1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label_ayudas_hint1->setFont(platform::pixel_font(QStringLiteral("Arial"), 15, true));
-    set_colour(Label_ayudas_hint1, QPalette::WindowText, QColor(0, 0, 128));
+    platform::set_colour(Label_ayudas_hint1, QPalette::WindowText, QColor(0, 0, 128));
 
     Label_ayudas_hint2 = new QLabel(QStringLiteral("Información :"), client);
     Label_ayudas_hint2->setGeometry(10, 400, 591, 22);
     Label_ayudas_hint2->setAlignment(Qt::AlignCenter);
     Label_ayudas_hint2->setAutoFillBackground(true);
-    set_colour(Label_ayudas_hint2, QPalette::Window, QColor(255, 255, 192));
+    platform::set_colour(Label_ayudas_hint2, QPalette::Window, QColor(255, 255, 192));
     Label_ayudas_hint2->setFont(platform::pixel_font(QStringLiteral("Arial"), 13));
 
     GIFImage1 = new platform::AnimatedPicture(QStringLiteral(":/animations/saludo.gif"), client);
