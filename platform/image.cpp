@@ -1,8 +1,11 @@
 #include "platform/image.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 
 namespace platform {
 
@@ -10,12 +13,22 @@ Image::Image(QWidget *parent) : QWidget(parent) {}
 
 bool Image::load_picture(const QString &path)
 {
-    QImageReader reader(path);
-    const QImage loaded = reader.read();
-    if (loaded.isNull()) {
-        return false;
+    // The boards share one background file: decode it once and share it.
+    const QFileInfo file(path);
+    const QString key = file.absoluteFilePath() + QLatin1Char('@') +
+                        QString::number(file.lastModified().toMSecsSinceEpoch()) +
+                        QLatin1Char('/') + QString::number(file.size());
+    QPixmap loaded;
+    if (!QPixmapCache::find(key, &loaded)) {
+        QImageReader reader(path);
+        const QImage image = reader.read();
+        if (image.isNull()) {
+            return false;
+        }
+        loaded = QPixmap::fromImage(image);
+        QPixmapCache::insert(key, loaded);
     }
-    set_picture(QPixmap::fromImage(loaded));
+    set_picture(loaded);
     return true;
 }
 

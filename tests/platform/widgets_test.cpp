@@ -1,10 +1,13 @@
 #include "platform/animated_picture.h"
 #include "platform/gradient_button.h"
+#include "platform/image.h"
 #include "platform/label.h"
 #include "platform/push_panel.h"
 #include "platform/transparent_button.h"
 
+#include <QImage>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -123,6 +126,35 @@ TEST(AnimatedPicture, APassOfTheAnimationEndsInAWrap)
     EXPECT_TRUE(wrapped.wait(5000));
     EXPECT_EQ(wrapped.count(), 1);
     EXPECT_FALSE(picture.animating());
+}
+
+} // namespace
+
+namespace {
+
+TEST(ImageBox, APictureFileIsDecodedOnceAndReadAgainWhenItChanges)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath("fondo2.bmp");
+    QImage red(30, 20, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(path));
+    platform::Image first;
+    platform::Image second;
+    ASSERT_TRUE(first.load_picture(path));
+    ASSERT_TRUE(second.load_picture(path));
+    EXPECT_EQ(first.picture().cacheKey(), second.picture().cacheKey());
+
+    QImage blue(40, 20, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    ASSERT_TRUE(blue.save(path));
+    ASSERT_TRUE(second.load_picture(path));
+    EXPECT_EQ(second.picture().width(), 40);
+    EXPECT_EQ(second.picture().toImage().pixelColor(0, 0), QColor(Qt::blue));
+
+    EXPECT_FALSE(first.load_picture(folder.filePath("missing.bmp")));
+    EXPECT_EQ(first.picture().width(), 30);
 }
 
 } // namespace
