@@ -12,6 +12,7 @@
 #include "platform/code_page.h"
 #include "platform/colours.h"
 #include "platform/desktop.h"
+#include "platform/gradient_button.h"
 #include "platform/sound.h"
 #include "platform/ticks.h"
 #include "records/Resultados.h"
@@ -315,6 +316,20 @@ void show_current_player()
     show_points_text();
     Form_menu->Label_pacertadas->setText(QString::number(total_of(record.hits)));
     Form_menu->Label_pfalladas->setText(QString::number(total_of(record.misses)));
+}
+
+void give_the_nameless_player()
+{
+    game_state.player_count = 1;
+    copy_name(player_results[0].name, "Sin nombre");
+    copy_name(player_points[1].name, "Sin nombre");
+}
+
+void enable_turn_buttons()
+{
+    const bool several = game_state.player_count > 1;
+    Form_menu->Color95Button_jugadoranterior->setEnabled(several);
+    Form_menu->Color95Button_jugadorsiguiente->setEnabled(several);
 }
 
 void reset_all_board_counters()

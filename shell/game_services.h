@@ -146,6 +146,10 @@ void record_hit();
 void record_miss();
 // The current player's name, points and totals in the main window.
 void show_current_player();
+// A game without players gets the one player "Sin nombre".
+void give_the_nameless_player();
+// The turn buttons work only when the game has more than one player.
+void enable_turn_buttons();
 // Every board's own hit and miss counters to 0.
 void reset_all_board_counters();
 

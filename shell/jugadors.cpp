@@ -4,11 +4,9 @@
 #include "platform/colours.h"
 #include "platform/dialog_button.h"
 #include "platform/fonts.h"
-#include "platform/gradient_button.h"
 #include "platform/hints.h"
 #include "platform/message_box.h"
 #include "shell/game_services.h"
-#include "shell/menu.h"
 #include "shell/window_roll.h"
 
 #include <QGuiApplication>
@@ -124,11 +122,10 @@ QStringList store_player_names(const QStringList &typed)
         set_both_names(count, name);
         ++count;
     }
-    if (count == 0) {
-        count = 1;
-        set_both_names(0, QStringLiteral("Sin nombre"));
-    }
     game_state.player_count = count;
+    if (count == 0) {
+        give_the_nameless_player();
+    }
     game_state.current_player = 1;
     return left_out;
 }
@@ -286,9 +283,7 @@ void TForm_jugadores::xpButton2Click()
         typed << box->text();
     }
     const QStringList left_out = store_player_names(typed);
-    const bool several = game_state.player_count > 1;
-    Form_menu->Color95Button_jugadoranterior->setEnabled(several);
-    Form_menu->Color95Button_jugadorsiguiente->setEnabled(several);
+    enable_turn_buttons();
     show_current_player();
     if (!left_out.isEmpty()) {
         platform::show_message(names_left_out_text(left_out));

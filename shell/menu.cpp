@@ -953,14 +953,9 @@ void TForm_menu::Leerjugadoresdearchivo1Click()
         last_results_path = results_path;
         last_results_file_longer = results_records_read > max_players;
         if (game_state.player_count < 1) {
-            // A file with no players leaves the game its nameless player.
-            game_state.player_count = 1;
-            copy_name(player_results[0].name, "Sin nombre");
-            copy_name(player_points[1].name, "Sin nombre");
+            give_the_nameless_player();
         }
-        const bool several = game_state.player_count > 1;
-        Color95Button_jugadoranterior->setEnabled(several);
-        Color95Button_jugadorsiguiente->setEnabled(several);
+        enable_turn_buttons();
         game_state.current_player = 1;
         show_current_player();
     } else {
