@@ -126,6 +126,7 @@ TEST(AnimatedPicture, APassOfTheAnimationEndsInAWrap)
     EXPECT_TRUE(wrapped.wait(5000));
     EXPECT_EQ(wrapped.count(), 1);
     EXPECT_FALSE(picture.animating());
+    EXPECT_EQ(picture.current_frame(), picture.frame_count() - 1) << "it stays on its last frame";
 }
 
 } // namespace

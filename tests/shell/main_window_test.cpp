@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMovie>
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -330,6 +331,21 @@ TEST_F(InStartFolder, TheRewardMusicIsOpenedAtTheFirstTick)
     EXPECT_TRUE(boxes_shown().empty());
     EXPECT_EQ(game_state.music_available, 1);
     EXPECT_TRUE(Form_menu->MediaPlayer1.is_open());
+}
+
+// Stopped on its last frame after each hit, the animation must rest there on
+// the picture it starts from.
+TEST(HitAnimation, EndsOnTheRestingPictureItStartsFrom)
+{
+    QMovie movie(QStringLiteral(":/animations/acierto.gif"));
+    ASSERT_EQ(movie.frameCount(), 15);
+    std::vector<QImage> frames;
+    for (int frame = 0; frame < movie.frameCount(); ++frame) {
+        ASSERT_TRUE(movie.jumpToFrame(frame));
+        frames.push_back(movie.currentImage().convertToFormat(QImage::Format_ARGB32));
+    }
+    EXPECT_TRUE(frames.back() == frames.front());
+    EXPECT_FALSE(frames[frames.size() / 2] == frames.front()) << "and moves in between";
 }
 
 TEST_F(MainWindow, TheSecondAnimationStopsAtTheEndOfItsPass)
