@@ -105,6 +105,22 @@ TEST(ClickLabel, AReleaseOutsideTheLabelIsNoClick)
     EXPECT_EQ(clicked.count(), 1);
 }
 
+TEST(ClickLabel, AnyButtonPressesAndReleasesButOnlyTheLeftOneClicks)
+{
+    platform::ClickLabel label("Dadaza");
+    label.resize(100, 30);
+    label.show();
+    QSignalSpy pressed(&label, &platform::ClickLabel::pressed);
+    QSignalSpy released(&label, &platform::ClickLabel::released);
+    QSignalSpy clicked(&label, &platform::ClickLabel::clicked);
+    for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton, Qt::LeftButton}) {
+        QTest::mouseClick(&label, button, {}, QPoint(10, 10));
+    }
+    EXPECT_EQ(pressed.count(), 3);
+    EXPECT_EQ(released.count(), 3);
+    EXPECT_EQ(clicked.count(), 1);
+}
+
 TEST(TransparentButton, NeverTakesTheKeyboardFocus)
 {
     QWidget window;
