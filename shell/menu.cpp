@@ -12,6 +12,7 @@
 #include "platform/label.h"
 #include "platform/message_box.h"
 #include "platform/push_panel.h"
+#include "platform/screen.h"
 #include "records/Resultados.h"
 #include "shell/game_services.h"
 #include "shell/jugadors.h"
@@ -26,7 +27,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -553,7 +553,7 @@ void TForm_menu::ApplicationHint(const QString &hint)
 
 void TForm_menu::FormShow()
 {
-    const QSize screen = QApplication::primaryScreen()->size();
+    const QSize screen = platform::screen_area(*this).size();
     if (screen_too_small(screen.width(), screen.height())) {
         platform::message_box(
             this,
