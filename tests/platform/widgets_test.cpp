@@ -90,13 +90,23 @@ TEST(PushPanel, TheBevelRingsTheChildrenJustInsideTheBorderOnEverySide)
     }
 }
 
-TEST(ClickLabel, AReleaseOutsideTheLabelIsNoClick)
+// A label on show, with what it reports counted.
+class ClickLabelTest : public ::testing::Test {
+protected:
+    ClickLabelTest()
+    {
+        label.resize(100, 30);
+        label.show();
+    }
+
+    platform::ClickLabel label{"Dadaza"};
+    QSignalSpy pressed{&label, &platform::ClickLabel::pressed};
+    QSignalSpy released{&label, &platform::ClickLabel::released};
+    QSignalSpy clicked{&label, &platform::ClickLabel::clicked};
+};
+
+TEST_F(ClickLabelTest, AReleaseOutsideTheLabelIsNoClick)
 {
-    platform::ClickLabel label("Dadaza");
-    label.resize(100, 30);
-    label.show();
-    QSignalSpy clicked(&label, &platform::ClickLabel::clicked);
-    QSignalSpy released(&label, &platform::ClickLabel::released);
     QTest::mousePress(&label, Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mouseRelease(&label, Qt::LeftButton, {}, QPoint(200, 10));
     EXPECT_EQ(released.count(), 1);
@@ -105,14 +115,8 @@ TEST(ClickLabel, AReleaseOutsideTheLabelIsNoClick)
     EXPECT_EQ(clicked.count(), 1);
 }
 
-TEST(ClickLabel, AnyButtonPressesAndReleasesButOnlyTheLeftOneClicks)
+TEST_F(ClickLabelTest, AnyButtonPressesAndReleasesButOnlyTheLeftOneClicks)
 {
-    platform::ClickLabel label("Dadaza");
-    label.resize(100, 30);
-    label.show();
-    QSignalSpy pressed(&label, &platform::ClickLabel::pressed);
-    QSignalSpy released(&label, &platform::ClickLabel::released);
-    QSignalSpy clicked(&label, &platform::ClickLabel::clicked);
     for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton, Qt::LeftButton}) {
         QTest::mouseClick(&label, button, {}, QPoint(10, 10));
     }
