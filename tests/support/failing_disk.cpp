@@ -95,6 +95,8 @@ ChildRun run_test_in_child(const QString &child_case,
     const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(child_case_variable), child_case);
+    // The parent's report file is the parent's alone.
+    environment.remove(QStringLiteral("GTEST_OUTPUT"));
     for (const auto &[key, value] : values) {
         environment.insert(child_value_prefix + key, value);
     }
