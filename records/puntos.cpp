@@ -52,8 +52,8 @@ constexpr int row_height = 22;
 constexpr int row_pixels = 15;
 constexpr int panels_top = 78;
 constexpr int panels_height = 278;
-const QRect names_panel(10, panels_top, 306, panels_height);
-const QRect points_panel(322, panels_top, 118, panels_height);
+const QRect names_panel(10, panels_top, 296, panels_height);
+const QRect points_panel(312, panels_top, 112, panels_height);
 constexpr int row_margin = 6;
 
 PlayerScore player_score_from_file_bytes(const char *bytes)
