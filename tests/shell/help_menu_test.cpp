@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -47,21 +48,22 @@ protected:
     void expect_in_start_folder() const { EXPECT_EQ(QDir::currentPath(), start_directory); }
 };
 
-TEST_F(HelpMenu, AyudaOpensTheHelpFileOfTheStartFolder)
+// Whether the help file is there or not is the desktop's business.
+TEST_F(HelpMenu, AyudaAsksForTheHelpFileOfTheStartFolderWithoutAMessage)
 {
-    put(in_start("dadaza.chm"), "ayuda");
-    Form_menu->Ayuda2->trigger();
-    EXPECT_EQ(documents_opened(), QStringList{in_start("dadaza.chm")});
-    EXPECT_TRUE(boxes_shown().empty());
-    expect_in_start_folder();
-}
-
-TEST_F(HelpMenu, AMissingHelpFileGivesNoMessageFromTheGame)
-{
-    Form_menu->Ayuda2->trigger();
-    EXPECT_EQ(documents_opened(), QStringList{in_start("dadaza.chm")});
-    EXPECT_TRUE(boxes_shown().empty());
-    expect_in_start_folder();
+    for (const bool present : {true, false}) {
+        platform::documents::clear();
+        if (present) {
+            put(in_start("dadaza.chm"), "ayuda");
+        } else {
+            QFile::remove(in_start("dadaza.chm"));
+        }
+        QDir::setCurrent(path(""));
+        Form_menu->Ayuda2->trigger();
+        EXPECT_EQ(documents_opened(), QStringList{in_start("dadaza.chm")}) << present;
+        EXPECT_TRUE(boxes_shown().empty()) << present;
+        expect_in_start_folder();
+    }
 }
 
 TEST_F(HelpMenu, VersionOpensTheInformationPageOfTheStartFolderWithoutAMessage)
