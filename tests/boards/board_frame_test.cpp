@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPalette>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -78,8 +79,9 @@ TEST(AnswerValue, ReadsADecimalIntegerAndAnythingElseAsMinusOne)
     }
 }
 
-// The frame's settings, as every board shows them.
-TEST_F(WindowsTest, EveryBoardIsATopmostFixedWindowWithOnlyTheCloseBox)
+// The frame's settings, as every board shows them; the mental board alone has
+// a single border with the system menu, and a menu bar above its client area.
+TEST_F(WindowsTest, EveryBoardIsATopmostFixedWindowWithOnlyTheCloseBoxOrTheSystemMenu)
 {
     struct Case {
         std::int32_t kind;
@@ -102,10 +104,14 @@ TEST_F(WindowsTest, EveryBoardIsATopmostFixedWindowWithOnlyTheCloseBox)
         ASSERT_NE(board, nullptr) << c.kind;
         EXPECT_EQ(board->kind(), c.kind);
         EXPECT_EQ(board->windowTitle(), QString::fromUtf8(c.caption)) << c.kind;
-        EXPECT_EQ(board->minimumSize(), c.client) << c.kind;
-        EXPECT_EQ(board->maximumSize(), c.client) << c.kind;
+        const bool mental = c.kind == kind_mental;
+        const int menu_height = mental ? board->menu_bar()->height() : 0;
+        EXPECT_EQ(board->client_area()->size(), c.client) << c.kind;
+        EXPECT_EQ(board->minimumSize(), c.client + QSize(0, menu_height)) << c.kind;
+        EXPECT_EQ(board->maximumSize(), board->minimumSize()) << c.kind;
         EXPECT_EQ(board->palette().color(QPalette::Window), c.colour) << c.kind;
         const Qt::WindowFlags flags = board->windowFlags();
+        EXPECT_EQ(board->windowType(), mental ? Qt::Window : Qt::Dialog) << c.kind;
         EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint)) << c.kind;
         EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint)) << c.kind;
         EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint)) << c.kind;
