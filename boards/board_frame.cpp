@@ -11,6 +11,7 @@
 #include "shell/game_services.h"
 #include "shell/menu.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -146,6 +147,9 @@ BoardForm::BoardForm(QWidget *parent, const BoardDesign &design)
     if (design.menu_bar) {
         // The window grows by the menu bar; the client area keeps its size.
         menu_bar_ = new QMenuBar(this);
+        // A menu bar keeps the system's colour, not the window's.
+        platform::set_colour(menu_bar_, QPalette::Window,
+                             QApplication::palette().color(QPalette::Window));
         client_area_ = new QWidget(this);
         client_area_->setFixedSize(design.client_width, design.client_height);
         auto *layout = new QVBoxLayout(this);
