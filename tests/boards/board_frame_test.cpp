@@ -211,6 +211,44 @@ TEST_F(WindowsTest, TabLeavesTheAnswerBoxOfABoardThatFiltersOnTheBox)
     close_current_board();
 }
 
+// A board whose answer box comes second of three Tab stops.
+class SecondInTabOrderBoard : public BoardForm {
+public:
+    SecondInTabOrderBoard()
+        : BoardForm(Form_menu, {.kind = kind_one_column,
+                                .caption = "Segundo en el orden",
+                                .client_width = 442,
+                                .client_height = 301,
+                                .first_show_offset = {150, 138},
+                                .colour = {112, 218, 170},
+                                .background = "fondo2.bmp",
+                                .key_filter = KeyFilterPlace::answer_box,
+                                .hit_count = &unused_hits,
+                                .miss_count = &unused_misses,
+                                .answer_tab_place = 1})
+    {
+        first = new platform::GradientButton(QStringLiteral("Uno"), this);
+        last = new platform::GradientButton(QStringLiteral("Dos"), this);
+        FormCreate();
+    }
+    platform::GradientButton *first;
+    platform::GradientButton *last;
+};
+
+TEST_F(WindowsTest, TheAnswerBoxTakesItsPlaceInTheTabOrder)
+{
+    SecondInTabOrderBoard board;
+    board.show();
+    QApplication::setActiveWindow(&board);
+    board.first->setFocus();
+    QTest::keyClick(board.first, Qt::Key_Tab);
+    EXPECT_TRUE(board.Memo_res->hasFocus());
+    QTest::keyClick(board.Memo_res, Qt::Key_Tab);
+    EXPECT_TRUE(board.last->hasFocus());
+    QTest::keyClick(board.last, Qt::Key_Tab);
+    EXPECT_TRUE(board.first->hasFocus());
+}
+
 // A board started in a folder with or without its background picture.
 class BoardCreation : public GameTest {
 protected:
