@@ -4,6 +4,7 @@
 #include "platform/hints.h"
 #include "platform/image.h"
 #include "platform/memo.h"
+#include "platform/menus.h"
 #include "platform/random.h"
 #include "shell/game_services.h"
 
@@ -71,14 +72,6 @@ QLabel *make_sign_label(QWidget *parent, const QRect &place, const QString &sign
     QLabel *label = make_digit_label(parent, place, Qt::AlignHCenter | Qt::AlignTop, sign_pixels);
     label->setText(sign);
     return label;
-}
-
-QAction *add_missing_term_item(QMenu *menu, const QString &caption, const QString &hint)
-{
-    QAction *item = menu->addAction(caption);
-    item->setCheckable(true);
-    platform::set_hint(item, hint);
-    return item;
 }
 
 } // namespace
@@ -171,15 +164,14 @@ void TForm_cmental1::create_missing_term_menu()
         M_Incognita->menuAction(),
         QStringLiteral("Establecer el elemento a calcular, o lugar de la incógnita"));
     Enelminuendo =
-        add_missing_term_item(M_Incognita, QStringLiteral("En el &minuendo"),
-                              QStringLiteral("Establecer el minuendo como valor a calcular"));
+        platform::add_check_item(M_Incognita, QStringLiteral("En el &minuendo"),
+                                 QStringLiteral("Establecer el minuendo como valor a calcular"));
     Enelsustraendo =
-        add_missing_term_item(M_Incognita, QStringLiteral("En el &sustraendo"),
-                              QStringLiteral("Establecer el sustraendo como valor a calcular"));
-    Enelresultado =
-        add_missing_term_item(M_Incognita, QStringLiteral("En el &resultado"),
-                              QStringLiteral("Establecer el resultado como valor a calcular"));
-    Enelresultado->setChecked(true);
+        platform::add_check_item(M_Incognita, QStringLiteral("En el &sustraendo"),
+                                 QStringLiteral("Establecer el sustraendo como valor a calcular"));
+    Enelresultado = platform::add_check_item(
+        M_Incognita, QStringLiteral("En el &resultado"),
+        QStringLiteral("Establecer el resultado como valor a calcular"), true);
 
     const std::pair<QAction *, void (TForm_cmental1::*)()> items[] = {
         {Enelminuendo, &TForm_cmental1::EnelminuendoClick},

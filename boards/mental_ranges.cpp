@@ -2,6 +2,7 @@
 
 #include "boards/cmental1.h"
 #include "platform/hints.h"
+#include "platform/menus.h"
 #include "platform/message_box.h"
 
 #include <QAction>
@@ -146,9 +147,8 @@ void TForm_cmental1::create_range_menus()
         if (row.separator_before) {
             this->*row.separator_before = menu->addSeparator();
         }
-        QAction *item = menu->addAction(QString::fromUtf8(row.caption));
-        item->setCheckable(true);
-        platform::set_hint(item, QString::fromUtf8(row.hint));
+        QAction *item = platform::add_check_item(menu, QString::fromUtf8(row.caption),
+                                                 QString::fromUtf8(row.hint));
         this->*row.item = item;
         connect(item, &QAction::triggered, this, [this, item, handler = row.handler] {
             // The handler sets the marks itself, as on a menu that does not
