@@ -10,9 +10,13 @@
 #include "platform/hints.h"
 #include "platform/image.h"
 #include "platform/label.h"
+#include "platform/menus.h"
 #include "platform/message_box.h"
 #include "platform/push_panel.h"
+#include "platform/screen.h"
 #include "records/Resultados.h"
+#include "records/puntos.h"
+#include "shell/author_settings.h"
 #include "shell/game_services.h"
 #include "shell/jugadors.h"
 
@@ -26,7 +30,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -54,23 +57,8 @@ bool answered_yes(QWidget *owner, const QString &question)
                                  platform::MessageButtons::yes_no) == platform::MessageAnswer::yes;
 }
 
-QAction *add_item(QMenu *menu, const QString &caption, const QString &hint = QString())
-{
-    QAction *item = menu->addAction(caption);
-    if (!hint.isEmpty()) {
-        platform::set_hint(item, hint);
-    }
-    return item;
-}
-
-QAction *add_check_item(QMenu *menu, const QString &caption, const QString &hint,
-                        bool checked = false)
-{
-    QAction *item = add_item(menu, caption, hint);
-    item->setCheckable(true);
-    item->setChecked(checked);
-    return item;
-}
+using platform::add_check_item;
+using platform::add_item;
 
 // A group box that paints the window's colour behind it, over the background picture.
 QGroupBox *make_group_box(QWidget *parent, const QString &title, const QRect &place)
@@ -454,6 +442,7 @@ void TForm_menu::connect_handlers()
     const std::pair<QAction *, void (TForm_menu::*)()> items[] = {
         {Iniciarnuevojuego1, &TForm_menu::Iniciarnuevojuego1Click},
         {Los10mejoresjugadores1, &TForm_menu::Los10mejoresjugadores1Click},
+        {Directoriodepuntuaciones1, &TForm_menu::Directoriodepuntuaciones1Click},
         {Terminar1, &TForm_menu::Terminar1Click},
         {Iniciolumbossinllevarse1, &TForm_menu::Iniciolumbossinllevarse1Click},
         {Iniciolumbosconllevadas1, &TForm_menu::Iniciolumbosconllevadas1Click},
@@ -553,7 +542,7 @@ void TForm_menu::ApplicationHint(const QString &hint)
 
 void TForm_menu::FormShow()
 {
-    const QSize screen = QApplication::primaryScreen()->size();
+    const QSize screen = platform::screen_area(*this).size();
     if (screen_too_small(screen.width(), screen.height())) {
         platform::message_box(
             this,
@@ -927,7 +916,15 @@ void TForm_menu::Agnadirnuevosjugadores1Click()
 
 // Scores and results.
 
-void TForm_menu::Los10mejoresjugadores1Click() {}
+void TForm_menu::Los10mejoresjugadores1Click()
+{
+    // The board on show stays open behind the table.
+    platform::set_current_folder(start_directory);
+    Form_puntos->show_modal();
+}
+
+// The score-folder dialog is never offered: the score file stays in the start folder.
+void TForm_menu::Directoriodepuntuaciones1Click() {}
 
 void TForm_menu::Leerjugadoresdearchivo1Click()
 {
@@ -992,8 +989,30 @@ void TForm_menu::Clculomental2Click() {}
 
 // Help.
 
-void TForm_menu::Ayuda2Click() {}
+void TForm_menu::Ayuda2Click()
+{
+    platform::set_current_folder(start_directory);
+    // A missing help file or viewer is the desktop's business: the game says nothing.
+    platform::open_document(QStringLiteral("dadaza.chm"));
+}
 
-void TForm_menu::Autor1Click() {}
+void TForm_menu::Autor1Click()
+{
+    platform::show_message(
+        QStringLiteral("\nProgramador y autor de este programa:\n\n%1.\n\n%2\n\n%3")
+            .arg(QString::fromUtf8(author_name), QString::fromUtf8(author_contact),
+                 QString::fromUtf8(author_country)));
+}
 
-void TForm_menu::Versin1Click() {}
+void TForm_menu::Versin1Click()
+{
+    platform::set_current_folder(start_directory);
+    const QString page = QStringLiteral("ravediz.htm");
+    if (file_exists(page) == 1) {
+        platform::open_document(page);
+        return;
+    }
+    platform::show_message(
+        QStringLiteral("\n%1.\n\n%2\n\n\n\nFalta el archivo 'htm' de información.\n")
+            .arg(QString::fromUtf8(author_name), QString::fromUtf8(author_contact)));
+}
