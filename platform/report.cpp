@@ -6,6 +6,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
@@ -88,6 +89,19 @@ void paint_item(QPainter &painter, const PrintedItem &item, int band_top, const 
     } else {
         paint_label(painter, item, place);
     }
+}
+
+// Most of the screen, centred, and maximised where a window manager does that.
+void show_large(QWidget &window)
+{
+    if (const QScreen *screen = window.screen()) {
+        const QRect work = screen->availableGeometry();
+        const QSize size = work.size() * 9 / 10;
+        window.setGeometry(QRect(work.topLeft() + QPoint((work.width() - size.width()) / 2,
+                                                         (work.height() - size.height()) / 2),
+                                 size));
+    }
+    window.setWindowState(window.windowState() | Qt::WindowMaximized);
 }
 
 void paint_page(QPainter &painter, const ReportPage &page, const DeviceScale &scale)
@@ -300,7 +314,7 @@ void Report::preview(QPrinter &printer, QWidget *owner)
             responder(dialog);
             dialog.close();
         } else {
-            dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
+            show_large(dialog);
             dialog.exec();
         }
     }

@@ -5,6 +5,8 @@
 #include "platform/ticks.h"
 #include "shell/dadaza.h"
 #include "shell/game_services.h"
+#include "worksheets/informe_1.h"
+#include "worksheets/paginas.h"
 
 #include <utility>
 
@@ -21,6 +23,10 @@ void restore_initial_game_data()
     }
     hits_since_reward = 0;
     reset_all_board_counters();
+    worksheet_kind = 0;
+    worksheet_pages = 0;
+    paper_length = 2970;
+    band_cycle_1 = BandCycle{};
 }
 
 ModalAnswers::ModalAnswers(platform::modal::Responder responder)
