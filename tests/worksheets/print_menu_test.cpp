@@ -208,7 +208,7 @@ TEST_F(PrintMenu, ATwoPageWorksheetReadsBackFromItsPdf)
                 text << line.simplified();
             }
         }
-        ASSERT_GE(text.size(), 14);
+        ASSERT_GE(text.size(), 15);
         EXPECT_TRUE(text[0].startsWith(QStringLiteral("Nombre:....."))) << text[0].toStdString();
         EXPECT_TRUE(text[0].contains(QStringLiteral(" Nivel:.....")));
         EXPECT_TRUE(text[0].contains(QStringLiteral(" Fecha:.....")));
@@ -217,9 +217,8 @@ TEST_F(PrintMenu, ATwoPageWorksheetReadsBackFromItsPdf)
             EXPECT_EQ(text[2 + 2 * row], "888 888 888") << row;
             EXPECT_EQ(text[3 + 2 * row], "- 333 - 333 - 333") << row;
         }
-        // The solutions are the page's last line.
-        EXPECT_EQ(text.last(), groups);
-        EXPECT_EQ(text.size(), 15);
+        // The solutions close the page, on one line or, in a wider font, two.
+        EXPECT_EQ(text.mid(14).join(QLatin1Char(' ')), groups);
     }
 }
 
