@@ -9,10 +9,8 @@
 #include "shell/game_services.h"
 #include "shell/window_roll.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QTimer>
 #include <QValidator>
 
@@ -235,17 +233,12 @@ void TForm_jugadores::FormCreate()
     Timer_persiana->stop();
     roll_full_width = width();
     roll_full_height = height();
-    setFixedSize(width(), 1);
-    setFixedSize(1, 1);
-    roll_small_width = width();
-    roll_small_height = height();
+    const QSize small = shrink_for_roll(*this);
+    roll_small_width = small.width();
+    roll_small_height = small.height();
     // Placed once where the full dialog stands centred on the screen; later
     // showings keep the place it last had.
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.left() + area.width() / 2 - roll_full_width / 2,
-             area.top() + area.height() / 2 - roll_full_height / 2);
-    }
+    place_for_full_size(*this, roll_full_width, roll_full_height);
 }
 
 void TForm_jugadores::FormShow()
