@@ -2,12 +2,10 @@
 
 #include "platform/colours.h"
 #include "platform/fonts.h"
+#include "shell/author_settings.h"
 #include "worksheets/paginas.h"
 
 #include <QRadioButton>
-
-// Empty is acceptable: the header then shows only the blanks.
-const QString worksheet_credit_line = QStringLiteral("Dadaza · La lumbo");
 
 namespace {
 
@@ -77,9 +75,9 @@ WorksheetForm::WorksheetForm(QWidget *owner, const ReportFrameDesign &design)
     QRLabel1 =
         QRBand1->add_label(QStringLiteral("QRLabel1"), QRect(5, design.name_line_top, 626, 14),
                            worksheet_text_font(13), Qt::AlignLeft, name_level_date_blanks());
-    QRLabel2 =
-        QRBand1->add_label(QStringLiteral("QRLabel2"), QRect(310, design.credit_line_top, 311, 14),
-                           worksheet_text_font(11), Qt::AlignRight, worksheet_credit_line);
+    QRLabel2 = QRBand1->add_label(
+        QStringLiteral("QRLabel2"), QRect(310, design.credit_line_top, 311, 14),
+        worksheet_text_font(11), Qt::AlignRight, QString::fromUtf8(worksheet_credit_line));
 
     QRBand2 = QuickReport1.add_band(platform::BandKind::detail, design.detail_height);
     QRMemo_soluciones =

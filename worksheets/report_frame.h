@@ -42,9 +42,6 @@ BandEnd count_band(BandCycle &cycle);
 // The solutions group of a band of three exercises: "~[a][b][c] ".
 QString three_results_group(const QString &first, const QString &second, const QString &third);
 
-// The credit line printed at the top right of every worksheet page.
-extern const QString worksheet_credit_line;
-
 // The fonts of the printed worksheets: the digits in the boards' digit font.
 QFont worksheet_digit_font(int pixels);
 QFont worksheet_text_font(int pixels, bool bold = false);

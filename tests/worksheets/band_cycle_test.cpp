@@ -1,3 +1,4 @@
+#include "shell/author_settings.h"
 #include "tests/worksheets/worksheet_test.h"
 #include "worksheets/informe_1.h"
 #include "worksheets/paginas.h"
@@ -153,7 +154,8 @@ TEST_F(BandCycle1, EveryPageHeaderCarriesTheBlanksAndTheCreditLine)
         EXPECT_EQ(header.height, 41);
         EXPECT_EQ(header.item(QStringLiteral("QRLabel1")).text, blanks);
         EXPECT_EQ(header.item(QStringLiteral("QRLabel1")).place, QRect(5, 13, 626, 14));
-        EXPECT_EQ(header.item(QStringLiteral("QRLabel2")).text, worksheet_credit_line);
+        EXPECT_EQ(header.item(QStringLiteral("QRLabel2")).text,
+                  QString::fromUtf8(worksheet_credit_line));
         EXPECT_EQ(header.item(QStringLiteral("QRLabel2")).place, QRect(310, 27, 311, 14));
     }
     EXPECT_EQ(printed.title, "Imprimir ravediz");

@@ -1,5 +1,6 @@
 #include "platform/dialog_button.h"
 #include "platform/print_dialog.h"
+#include "shell/author_settings.h"
 #include "shell/menu.h"
 #include "tests/support/pdf_text.h"
 #include "tests/worksheets/worksheet_test.h"
@@ -199,26 +200,28 @@ TEST_F(PrintMenu, ATwoPageWorksheetReadsBackFromItsPdf)
         test_support::pdf_pages_text(file(QStringLiteral("worksheet.pdf")));
     ASSERT_EQ(pages.size(), 2u);
     const QString groups = QStringLiteral("~[555][555][555] ").repeated(6).trimmed();
+    // The header's two lines, or one where the credit line is left empty.
+    QStringList header = {QStringLiteral("Nombre:"), QString::fromUtf8(worksheet_credit_line)};
+    header.removeAll(QString());
     for (const QString &page : pages) {
-        QStringList lines = page.split(QLatin1Char('\n'));
-        lines.removeAll(QString());
         QStringList text;
-        for (const QString &line : lines) {
+        for (const QString &line : page.split(QLatin1Char('\n'))) {
             if (!line.trimmed().isEmpty()) {
                 text << line.simplified();
             }
         }
-        ASSERT_GE(text.size(), 15);
+        const auto first_row = header.size();
+        ASSERT_GE(text.size(), first_row + 13);
         EXPECT_TRUE(text[0].startsWith(QStringLiteral("Nombre:....."))) << text[0].toStdString();
         EXPECT_TRUE(text[0].contains(QStringLiteral(" Nivel:.....")));
         EXPECT_TRUE(text[0].contains(QStringLiteral(" Fecha:.....")));
-        EXPECT_EQ(text[1], worksheet_credit_line);
+        EXPECT_EQ(text.mid(1, first_row - 1), header.mid(1));
         for (int row = 0; row < 6; ++row) {
-            EXPECT_EQ(text[2 + 2 * row], "888 888 888") << row;
-            EXPECT_EQ(text[3 + 2 * row], "- 333 - 333 - 333") << row;
+            EXPECT_EQ(text[first_row + 2 * row], "888 888 888") << row;
+            EXPECT_EQ(text[first_row + 2 * row + 1], "- 333 - 333 - 333") << row;
         }
         // The solutions close the page, on one line or, in a wider font, two.
-        EXPECT_EQ(text.mid(14).join(QLatin1Char(' ')), groups);
+        EXPECT_EQ(text.mid(first_row + 12).join(QLatin1Char(' ')), groups);
     }
 }
 
