@@ -1,6 +1,8 @@
 #include "tests/support/game_test.h"
 
+#include "boards/cmental1.h"
 #include "platform/desktop.h"
+#include "platform/music.h"
 #include "platform/sound.h"
 #include "platform/ticks.h"
 #include "shell/dadaza.h"
@@ -23,6 +25,9 @@ void restore_initial_game_data()
     }
     hits_since_reward = 0;
     reset_all_board_counters();
+    mental_minuend_limit = initial_mental_limit;
+    mental_subtrahend_limit = initial_mental_limit;
+    feedback_toggle = 0;
     worksheet_kind = 0;
     worksheet_pages = 0;
     paper_length = 2970;
@@ -48,6 +53,8 @@ void GameTest::SetUp()
     platform::message_boxes::clear();
     platform::sounds::set_recording(true);
     platform::sounds::clear();
+    platform::music::set_recording(true);
+    platform::music::clear();
     platform::documents::set_recording(true);
     platform::documents::clear();
     platform::modal::reset_left_open_count();
