@@ -3,7 +3,7 @@
 #include "platform/printer.h"
 #include "records/results_printing.h"
 #include "tests/records/results_fixture.h"
-#include "tests/support/pdf_pages.h"
+#include "tests/support/pdf_text.h"
 
 #include <QApplication>
 #include <QImage>

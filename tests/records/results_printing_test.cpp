@@ -130,8 +130,8 @@ TEST_F(ResultsPrinting, TheHeaderLinesTheirPlacesAndColours)
     const auto centre_of = [&](bool left_half) {
         QRectF box;
         for (const auto &word : lines[2].words) {
-            if ((dots(word.box.center().x()) < page_width / 2) == left_half) {
-                box = box.isNull() ? word.box : box.united(word.box);
+            if ((dots(word.box().center().x()) < page_width / 2) == left_half) {
+                box = box.isNull() ? word.box() : box.united(word.box());
             }
         }
         return dots(box.center().x());
@@ -142,13 +142,13 @@ TEST_F(ResultsPrinting, TheHeaderLinesTheirPlacesAndColours)
     std::vector<double> sums;
     for (const auto &word : lines[3].words) {
         if (word.text == QStringLiteral("Sumas:")) {
-            sums.push_back(dots(word.box.left()));
+            sums.push_back(dots(word.box().left()));
         }
     }
     ASSERT_EQ(sums.size(), 2u);
     EXPECT_NEAR(sums[0], columns[0], 1.0);
     EXPECT_NEAR(sums[1], columns[6], 1.0);
-    EXPECT_NEAR(dots(lines[1].words[0].box.left()), print_x, 1.0);
+    EXPECT_NEAR(dots(lines[1].words[0].box().left()), print_x, 1.0);
 
     // Black for the title, the hits and their heads; red for the misses.
     const int dpi = 100;
@@ -157,12 +157,12 @@ TEST_F(ResultsPrinting, TheHeaderLinesTheirPlacesAndColours)
     EXPECT_EQ(ink_in(image, lines[0].box, dpi), Ink::black);
     for (std::size_t i = 0; i < lines[2].words.size(); ++i) {
         const bool misses = i >= 8; // "A C I E R T O S" is eight words
-        EXPECT_EQ(ink_in(image, lines[2].words[i].box, dpi), misses ? Ink::red : Ink::black) << i;
+        EXPECT_EQ(ink_in(image, lines[2].words[i].box(), dpi), misses ? Ink::red : Ink::black) << i;
     }
     ASSERT_EQ(row.words.size(), 3u + 12u);
     for (std::size_t i = 0; i < row.words.size(); ++i) {
         const bool misses = i >= 3 + 6;
-        EXPECT_EQ(ink_in(image, row.words[i].box, dpi), misses ? Ink::red : Ink::black)
+        EXPECT_EQ(ink_in(image, row.words[i].box(), dpi), misses ? Ink::red : Ink::black)
             << row.words[i].text.toStdString() << " at " << i;
     }
 }
@@ -249,8 +249,8 @@ TEST_F(ResultsPrinting, TheCountersOfAColumnEndTogether)
     const test_support::PdfWord large = rows[1].words.at(3 + col_borrow);
     ASSERT_EQ(seven.text, QStringLiteral("7"));
     ASSERT_EQ(large.text, QStringLiteral("32700"));
-    EXPECT_NEAR(dots(large.box.left()), columns[col_borrow], 1.0);
-    EXPECT_NEAR(dots(seven.box.right()), dots(large.box.right()), 1.0);
+    EXPECT_NEAR(dots(large.box().left()), columns[col_borrow], 1.0);
+    EXPECT_NEAR(dots(seven.box().right()), dots(large.box().right()), 1.0);
 }
 
 TEST_F(ResultsPrinting, APageEndsAfterTheRowThatEndsBelowItsFootLessThirty)
