@@ -1,50 +1,33 @@
-// Starts the game as the program does and, when the player dialog first
-// shows, prints the milliseconds since DADAZA_BENCH_T0_NS (wall-clock
-// nanoseconds taken just before the process was started) and the peak
-// resident memory in kB, then exits.
+// Starts the game as the program does and prints, once the player dialog has
+// first painted itself, the milliseconds from process start (see
+// first_paint.h) to the main window's first painting and to the player
+// dialog's, and the peak resident memory in kB; then exits.
+#include "bench/first_paint.h"
 #include "bench/peak_memory.h"
 #include "shell/dadaza.h"
 #include "shell/jugadors.h"
+#include "shell/menu.h"
 
 #include <QApplication>
-#include <QEvent>
 
-#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
-namespace {
-
-class FirstDialogProbe : public QObject {
-public:
-    explicit FirstDialogProbe(long long t0_ns) : t0_ns_(t0_ns) {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show && watched == Form_jugadores) {
-            const long long now_ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                         std::chrono::system_clock::now().time_since_epoch())
-                                         .count();
-            std::printf("%.1f %ld\n", static_cast<double>(now_ns - t0_ns_) / 1e6,
+int main(int argc, char *argv[])
+{
+    ms_since_process_start();
+    QApplication application(argc, argv);
+    double main_window_ms = -1;
+    FirstPaintWatch watch([&](const QWidget *window) {
+        if (window == Form_menu) {
+            main_window_ms = ms_since_process_start();
+        } else if (window == Form_jugadores) {
+            std::printf("%.1f %.1f %ld\n", main_window_ms, ms_since_process_start(),
                         peak_resident_kb());
             std::fflush(stdout);
             std::_Exit(0);
         }
-        return false;
-    }
-
-private:
-    long long t0_ns_;
-};
-
-} // namespace
-
-int main(int argc, char *argv[])
-{
-    const long long t0_ns =
-        std::stoll(qEnvironmentVariable("DADAZA_BENCH_T0_NS", "0").toStdString());
-    QApplication application(argc, argv);
-    FirstDialogProbe probe(t0_ns);
-    application.installEventFilter(&probe);
+    });
+    application.installEventFilter(&watch);
     return run_game(application);
 }
