@@ -3,13 +3,15 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QLoggingCategory>
 
 #include <fluidsynth.h>
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
+#include <deque>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -18,14 +20,54 @@ namespace {
 
 Q_LOGGING_CATEGORY(music_log, "dadaza.music", QtInfoMsg)
 
-template <auto release> struct Release {
-    template <typename Handle> void operator()(Handle *handle) const { release(handle); }
+// The FluidSynth calls the music makes. The library and the forty others it
+// brings are loaded at the first play, so that no start-up pays for them.
+#define DADAZA_FLUIDSYNTH_CALLS(CALL)                                                              \
+    CALL(new_fluid_settings)                                                                       \
+    CALL(delete_fluid_settings)                                                                    \
+    CALL(fluid_settings_setstr)                                                                    \
+    CALL(fluid_settings_getnum)                                                                    \
+    CALL(new_fluid_synth)                                                                          \
+    CALL(delete_fluid_synth)                                                                       \
+    CALL(fluid_synth_sfload)                                                                       \
+    CALL(fluid_synth_write_float)                                                                  \
+    CALL(fluid_synth_all_sounds_off)                                                               \
+    CALL(fluid_synth_get_active_voice_count)                                                       \
+    CALL(new_fluid_player)                                                                         \
+    CALL(delete_fluid_player)                                                                      \
+    CALL(fluid_player_add)                                                                         \
+    CALL(fluid_player_set_loop)                                                                    \
+    CALL(fluid_player_play)                                                                        \
+    CALL(fluid_player_stop)                                                                        \
+    CALL(fluid_player_seek)                                                                        \
+    CALL(fluid_player_get_status)                                                                  \
+    CALL(fluid_player_get_current_tick)                                                            \
+    CALL(fluid_player_get_total_ticks)                                                             \
+    CALL(new_fluid_audio_driver)                                                                   \
+    CALL(delete_fluid_audio_driver)                                                                \
+    CALL(fluid_set_log_function)
+
+struct FluidSynth {
+#define DADAZA_FLUIDSYNTH_POINTER(name) decltype(&::name) name = nullptr;
+    DADAZA_FLUIDSYNTH_CALLS(DADAZA_FLUIDSYNTH_POINTER)
+#undef DADAZA_FLUIDSYNTH_POINTER
 };
 
-using Settings = std::unique_ptr<fluid_settings_t, Release<delete_fluid_settings>>;
-using Synth = std::unique_ptr<fluid_synth_t, Release<delete_fluid_synth>>;
-using Player = std::unique_ptr<fluid_player_t, Release<delete_fluid_player>>;
-using AudioDriver = std::unique_ptr<fluid_audio_driver_t, Release<delete_fluid_audio_driver>>;
+// Every table ever loaded stays, as its library does: music opened before a
+// test switched libraries still releases its handles through its own.
+struct Loader {
+    QString file_name = QStringLiteral(DADAZA_FLUIDSYNTH_LIBRARY);
+    bool tried = false;
+    int attempts = 0;
+    const FluidSynth *current = nullptr;
+    std::deque<FluidSynth> loaded;
+};
+
+Loader &loader()
+{
+    static Loader state;
+    return state;
+}
 
 void log_to_debug(int level, const char *message, void *)
 {
@@ -34,15 +76,67 @@ void log_to_debug(int level, const char *message, void *)
 
 // FluidSynth reports a missing audio device as an error on stderr, but the
 // game plays on without one: its messages go to the debug log only.
-void quiet_fluidsynth_log()
+void quiet_fluidsynth_log(const FluidSynth &fluid)
 {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        for (const int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG}) {
-            fluid_set_log_function(level, log_to_debug, nullptr);
-        }
-    });
+    for (const int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG}) {
+        fluid.fluid_set_log_function(level, log_to_debug, nullptr);
+    }
 }
+
+std::optional<FluidSynth> load_fluidsynth(const QString &file_name)
+{
+    QLibrary library(file_name);
+    // Never unloaded: the audio thread may still run its code at exit.
+    library.setLoadHints(QLibrary::PreventUnloadHint);
+    if (!library.load()) {
+        qCWarning(music_log).noquote()
+            << "The reward music is off for this run, the game goes on silent:"
+            << library.errorString();
+        return std::nullopt;
+    }
+    FluidSynth fluid;
+    bool complete = true;
+#define DADAZA_FLUIDSYNTH_RESOLVE(name)                                                            \
+    fluid.name = reinterpret_cast<decltype(fluid.name)>(library.resolve(#name));                   \
+    complete = complete && fluid.name;
+    DADAZA_FLUIDSYNTH_CALLS(DADAZA_FLUIDSYNTH_RESOLVE)
+#undef DADAZA_FLUIDSYNTH_RESOLVE
+    if (!complete) {
+        qCWarning(music_log).noquote()
+            << "The reward music is off for this run, the game goes on silent:"
+            << library.fileName() << "lacks calls the game needs.";
+        return std::nullopt;
+    }
+    quiet_fluidsynth_log(fluid);
+    return fluid;
+}
+
+// The library's calls, loaded at the first use; nothing when it cannot be
+// loaded, which the log says once.
+const FluidSynth *fluidsynth()
+{
+    Loader &state = loader();
+    if (!state.tried) {
+        state.tried = true;
+        ++state.attempts;
+        if (auto fluid = load_fluidsynth(state.file_name)) {
+            state.current = &state.loaded.emplace_back(*fluid);
+        }
+    }
+    return state.current;
+}
+
+// Releases a handle through the library that made it.
+template <auto release> struct Release {
+    const FluidSynth *fluid = nullptr;
+    template <typename Handle> void operator()(Handle *handle) const { (fluid->*release)(handle); }
+};
+
+using Settings = std::unique_ptr<fluid_settings_t, Release<&FluidSynth::delete_fluid_settings>>;
+using Synth = std::unique_ptr<fluid_synth_t, Release<&FluidSynth::delete_fluid_synth>>;
+using Player = std::unique_ptr<fluid_player_t, Release<&FluidSynth::delete_fluid_player>>;
+using AudioDriver =
+    std::unique_ptr<fluid_audio_driver_t, Release<&FluidSynth::delete_fluid_audio_driver>>;
 
 // PulseAudio first: it is the desktop's sound server (PipeWire answers it
 // too). ALSA only where there is a sound card, or it complains on stderr.
@@ -55,11 +149,12 @@ std::vector<const char *> audio_driver_names()
     return names;
 }
 
-AudioDriver open_audio_driver(fluid_settings_t *settings, fluid_synth_t *synth)
+AudioDriver open_audio_driver(const FluidSynth &fluid, fluid_settings_t *settings,
+                              fluid_synth_t *synth)
 {
     for (const char *name : audio_driver_names()) {
-        fluid_settings_setstr(settings, "audio.driver", name);
-        AudioDriver driver(new_fluid_audio_driver(settings, synth));
+        fluid.fluid_settings_setstr(settings, "audio.driver", name);
+        AudioDriver driver(fluid.new_fluid_audio_driver(settings, synth), {&fluid});
         if (driver) {
             return driver;
         }
@@ -67,12 +162,20 @@ AudioDriver open_audio_driver(fluid_settings_t *settings, fluid_synth_t *synth)
     return nullptr;
 }
 
+// A standard MIDI file starts with its header chunk; that is all FluidSynth
+// itself checks, and the check needs no library.
+bool is_midi_file(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(4) == "MThd";
+}
+
 QString why_not_playable(const QString &path)
 {
     if (!QFileInfo(path).isFile()) {
         return QStringLiteral("No se encuentra el archivo %1.").arg(path);
     }
-    if (!fluid_is_midifile(QFile::encodeName(path).constData())) {
+    if (!is_midi_file(path)) {
         return QStringLiteral("El archivo %1 no es MIDI.").arg(path);
     }
     return {};
@@ -112,6 +215,7 @@ float loudest_sample(const std::vector<float> &samples)
 
 struct MidiMusic::Engine {
     Output output;
+    const FluidSynth *fluid = nullptr; // loaded at the first play
     QByteArray path; // absolute: the start folder may change before the first play
     // Declared in the order of creation so that the audio thread ends first.
     Settings settings;
@@ -126,36 +230,40 @@ struct MidiMusic::Engine {
     void load_soundfont();
     bool is_playing() const
     {
-        return fluid_player_get_status(player.get()) == FLUID_PLAYER_PLAYING;
+        return fluid->fluid_player_get_status(player.get()) == FLUID_PLAYER_PLAYING;
     }
     bool past_end() const
     {
-        return fluid_player_get_current_tick(player.get()) >=
-               fluid_player_get_total_ticks(player.get());
+        return fluid->fluid_player_get_current_tick(player.get()) >=
+               fluid->fluid_player_get_total_ticks(player.get());
     }
     void rewind()
     {
-        fluid_player_stop(player.get());
-        fluid_player_seek(player.get(), 0);
+        fluid->fluid_player_stop(player.get());
+        fluid->fluid_player_seek(player.get(), 0);
     }
     float render(int milliseconds);
 };
 
 bool MidiMusic::Engine::start()
 {
-    Settings new_settings(new_fluid_settings());
-    Synth new_synth(new_settings ? new_fluid_synth(new_settings.get()) : nullptr);
-    Player new_player(new_synth ? new_fluid_player(new_synth.get()) : nullptr);
-    if (!new_player || fluid_player_add(new_player.get(), path.constData()) != FLUID_OK) {
+    fluid = fluidsynth();
+    if (!fluid) {
         return false;
     }
-    fluid_player_set_loop(new_player.get(), 1);
+    Settings new_settings(fluid->new_fluid_settings(), {fluid});
+    Synth new_synth(new_settings ? fluid->new_fluid_synth(new_settings.get()) : nullptr, {fluid});
+    Player new_player(new_synth ? fluid->new_fluid_player(new_synth.get()) : nullptr, {fluid});
+    if (!new_player || fluid->fluid_player_add(new_player.get(), path.constData()) != FLUID_OK) {
+        return false;
+    }
+    fluid->fluid_player_set_loop(new_player.get(), 1);
     settings = std::move(new_settings);
     synth = std::move(new_synth);
     player = std::move(new_player);
     // The player must exist before the audio thread runs its timers.
     if (output == Output::device) {
-        driver = open_audio_driver(settings.get(), synth.get());
+        driver = open_audio_driver(*fluid, settings.get(), synth.get());
         if (!driver) {
             return true; // plays to no device: loading the soundfont would only cost time
         }
@@ -166,7 +274,7 @@ bool MidiMusic::Engine::start()
 
 void MidiMusic::Engine::load_soundfont()
 {
-    if (fluid_synth_sfload(synth.get(), DADAZA_SOUNDFONT, 1) == FLUID_FAILED) {
+    if (fluid->fluid_synth_sfload(synth.get(), DADAZA_SOUNDFONT, 1) == FLUID_FAILED) {
         qCDebug(music_log) << "No soundfont at" << DADAZA_SOUNDFONT;
     }
 }
@@ -174,14 +282,14 @@ void MidiMusic::Engine::load_soundfont()
 float MidiMusic::Engine::render(int milliseconds)
 {
     double rate = 44100.0;
-    fluid_settings_getnum(settings.get(), "synth.sample-rate", &rate);
+    fluid->fluid_settings_getnum(settings.get(), "synth.sample-rate", &rate);
     constexpr int block = 4096;
     std::vector<float> left(block);
     std::vector<float> right(block);
     float peak = 0.0f;
     for (int frames = static_cast<int>(rate * milliseconds / 1000.0); frames > 0; frames -= block) {
         const int length = std::min(frames, block);
-        fluid_synth_write_float(synth.get(), length, left.data(), 0, 1, right.data(), 0, 1);
+        fluid->fluid_synth_write_float(synth.get(), length, left.data(), 0, 1, right.data(), 0, 1);
         peak = std::max({peak, loudest_sample(left), loudest_sample(right)});
     }
     return peak;
@@ -196,7 +304,6 @@ MidiMusic::~MidiMusic() = default;
 bool MidiMusic::open(const QString &path, QString *error)
 {
     close();
-    quiet_fluidsynth_log();
     const QString reason = why_not_playable(path);
     if (!reason.isEmpty()) {
         if (error) {
@@ -228,7 +335,7 @@ void MidiMusic::play()
     // Once the player has run out of music, fluid_player_play itself starts
     // it again from the beginning.
     engine.at_end = false;
-    fluid_player_play(engine.player.get());
+    engine.fluid->fluid_player_play(engine.player.get());
 }
 
 void MidiMusic::stop()
@@ -240,10 +347,10 @@ void MidiMusic::stop()
         return;
     }
     engine_->at_end = engine_->past_end();
-    fluid_player_stop(engine_->player.get());
+    engine_->fluid->fluid_player_stop(engine_->player.get());
     // The player silences its channels only at its next turn on the audio
     // thread; the game wants silence at once.
-    fluid_synth_all_sounds_off(engine_->synth.get(), -1);
+    engine_->fluid->fluid_synth_all_sounds_off(engine_->synth.get(), -1);
 }
 
 void MidiMusic::close()
@@ -271,13 +378,16 @@ float MidiMusic::render(int milliseconds)
 
 int MidiMusic::position() const
 {
-    return engine_ && engine_->started() ? fluid_player_get_current_tick(engine_->player.get()) : 0;
+    return engine_ && engine_->started()
+               ? engine_->fluid->fluid_player_get_current_tick(engine_->player.get())
+               : 0;
 }
 
 int MidiMusic::sounding_voices() const
 {
-    return engine_ && engine_->started() ? fluid_synth_get_active_voice_count(engine_->synth.get())
-                                         : 0;
+    return engine_ && engine_->started()
+               ? engine_->fluid->fluid_synth_get_active_voice_count(engine_->synth.get())
+               : 0;
 }
 
 namespace music {
@@ -295,6 +405,19 @@ const std::vector<QString> &calls()
 void clear()
 {
     recording().calls.clear();
+}
+
+void use_library(const QString &file_name)
+{
+    Loader &state = loader();
+    state.file_name = file_name;
+    state.tried = false;
+    state.current = nullptr;
+}
+
+int library_loads()
+{
+    return loader().attempts;
 }
 
 } // namespace music

@@ -11,6 +11,10 @@ namespace platform {
 // soundfont. Play goes on from where it stopped, starts again from the
 // beginning once the music ran to its end, and does not loop. Where there is
 // no audio device the music plays to no device: no error and no wait.
+//
+// The FluidSynth library is loaded at the first play of any music, not at
+// start-up. Where it cannot be loaded the log says so once and every music
+// stays silent: opened, but never playing.
 class MidiMusic {
 public:
     // Where the music goes: the audio device, or (in tests) nowhere until
@@ -24,7 +28,7 @@ public:
     MidiMusic &operator=(const MidiMusic &) = delete;
 
     // Opens the file; false with `error` filled when it is missing or not MIDI.
-    // The soundfont is loaded at the first play, not here.
+    // The library and the soundfont are loaded at the first play, not here.
     bool open(const QString &path, QString *error = nullptr);
     void play();
     void stop();
@@ -52,6 +56,11 @@ namespace music {
 void set_recording(bool recording);
 const std::vector<QString> &calls();
 void clear();
+// The next play loads FluidSynth again, from this file name (a missing one
+// shows the game without the library).
+void use_library(const QString &file_name);
+// How many times a play has tried to load the library.
+int library_loads();
 } // namespace music
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -257,6 +258,73 @@ TEST_F(MusicTest, ClosedMusicIgnoresEveryCall)
         EXPECT_EQ(music->render(100), 0.0f);
         EXPECT_EQ(music->position(), 0);
     }
+}
+
+// Collects what the music says in the log while it lives.
+class MusicLog {
+public:
+    MusicLog() : previous_(qInstallMessageHandler(&MusicLog::collect)) { lines().clear(); }
+    ~MusicLog() { qInstallMessageHandler(previous_); }
+    MusicLog(const MusicLog &) = delete;
+    MusicLog &operator=(const MusicLog &) = delete;
+
+    static QStringList &lines()
+    {
+        static QStringList said;
+        return said;
+    }
+
+private:
+    static void collect(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (type >= QtWarningMsg && qstrcmp(context.category, "dadaza.music") == 0) {
+            lines() << text;
+        }
+    }
+
+    QtMessageHandler previous_;
+};
+
+TEST_F(MusicTest, TheLibraryIsLoadedAtTheFirstPlayNotAtOpening)
+{
+    platform::music::use_library(QStringLiteral(DADAZA_FLUIDSYNTH_LIBRARY));
+    const int loads = platform::music::library_loads();
+    ASSERT_TRUE(music_.open(tune()));
+    EXPECT_EQ(platform::music::library_loads(), loads);
+    music_.play();
+    EXPECT_EQ(platform::music::library_loads(), loads + 1);
+    EXPECT_TRUE(music_.is_playing());
+    music_.stop();
+    music_.play();
+    EXPECT_EQ(platform::music::library_loads(), loads + 1) << "loaded once";
+}
+
+TEST_F(MusicTest, WithoutTheLibraryTheMusicIsSilentAndTheLogSaysSoOnce)
+{
+    MusicLog log;
+    platform::music::use_library(QStringLiteral("libdadaza-no-such-synth.so.0"));
+    ASSERT_TRUE(music_.open(tune())) << "the file is still checked and opened";
+    EXPECT_TRUE(music_.is_open());
+    for (int round = 0; round < 3; ++round) {
+        music_.play();
+        EXPECT_FALSE(music_.is_playing());
+        EXPECT_EQ(music_.render(100), 0.0f);
+        EXPECT_EQ(music_.position(), 0);
+        music_.stop();
+    }
+    MidiMusic to_the_device;
+    ASSERT_TRUE(to_the_device.open(tune()));
+    to_the_device.play();
+    EXPECT_FALSE(to_the_device.is_playing());
+    ASSERT_EQ(log.lines().size(), 1) << log.lines().join(u'\n').toStdString();
+    EXPECT_TRUE(log.lines().front().contains("music is off")) << log.lines().front().toStdString();
+    EXPECT_TRUE(log.lines().front().contains("libdadaza-no-such-synth"))
+        << log.lines().front().toStdString();
+
+    // Music made before the switch back plays once the library is found again.
+    platform::music::use_library(QStringLiteral(DADAZA_FLUIDSYNTH_LIBRARY));
+    music_.play();
+    EXPECT_TRUE(music_.is_playing());
 }
 
 TEST_F(MusicTest, ToTheAudioDeviceNeverWaitsNorFailsWithoutOne)
