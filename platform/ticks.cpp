@@ -2,6 +2,8 @@
 
 #include <QElapsedTimer>
 
+#include <chrono>
+#include <thread>
 #include <utility>
 
 namespace platform {
@@ -12,6 +14,7 @@ struct WaitState {
     bool instant = false;
     std::vector<std::uint32_t> requested;
     std::function<std::uint32_t()> tick_source;
+    std::function<void(std::uint32_t)> sleep;
 };
 
 WaitState &wait_state()
@@ -30,6 +33,16 @@ std::uint32_t real_tick_count()
     return static_cast<std::uint32_t>(clock.elapsed());
 }
 
+void sleep_ms(std::uint32_t ms)
+{
+    const auto &sleep = wait_state().sleep;
+    if (sleep) {
+        sleep(ms);
+    } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    }
+}
+
 } // namespace
 
 std::uint32_t tick_count()
@@ -45,9 +58,17 @@ void busy_wait(std::uint32_t ms)
     if (state.instant) {
         return;
     }
+    // The thread sleeps instead of spinning; outside the event loop it still
+    // handles no input. The counter's rounding can end a sleep a little
+    // early: the next turn sleeps off the rest.
     const std::uint32_t start = tick_count();
-    // The unsigned difference keeps the wait right across the counter's wrap.
-    while (static_cast<std::uint32_t>(tick_count() - start) < ms) {
+    for (;;) {
+        // The unsigned difference keeps the wait right across the counter's wrap.
+        const auto waited = static_cast<std::uint32_t>(tick_count() - start);
+        if (waited >= ms) {
+            return;
+        }
+        sleep_ms(ms - waited);
     }
 }
 
@@ -76,6 +97,11 @@ void clear_requested()
 void set_tick_source(std::function<std::uint32_t()> source)
 {
     wait_state().tick_source = std::move(source);
+}
+
+void set_sleep(std::function<void(std::uint32_t)> sleep)
+{
+    wait_state().sleep = std::move(sleep);
 }
 
 } // namespace waits

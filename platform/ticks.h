@@ -10,9 +10,10 @@ namespace platform {
 // system tick counter the game was designed for.
 std::uint32_t tick_count();
 
-// Blocks the thread until `ms` milliseconds have passed on the tick counter.
-// Handles no input and paints nothing meanwhile: a window that must show a
-// change repaints right before the wait.
+// Blocks the thread until `ms` milliseconds have passed on the tick counter,
+// asleep: it costs no processor time. Handles no input and paints nothing
+// meanwhile: what the user types is handled after it, and a window that must
+// show a change repaints right before the wait.
 void busy_wait(std::uint32_t ms);
 
 // Test hooks.
@@ -25,6 +26,8 @@ const std::vector<std::uint32_t> &requested();
 void clear_requested();
 // Replaces the tick counter (nullptr restores the real one).
 void set_tick_source(std::function<std::uint32_t()> source);
+// Replaces the thread's sleep of the given milliseconds (nullptr restores it).
+void set_sleep(std::function<void(std::uint32_t)> sleep);
 } // namespace waits
 
 } // namespace platform

@@ -1,8 +1,16 @@
 #include "platform/ticks.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <ctime>
+#include <thread>
+#include <utility>
 
 namespace {
 
@@ -11,10 +19,18 @@ protected:
     void TearDown() override
     {
         platform::waits::set_tick_source(nullptr);
+        platform::waits::set_sleep(nullptr);
         platform::waits::set_instant(false);
         platform::waits::clear_requested();
     }
 };
+
+double thread_cpu_ms()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 TEST_F(Waits, AWaitLastsAtLeastItsTime)
 {
@@ -27,18 +43,60 @@ TEST_F(Waits, AWaitLastsAtLeastItsTime)
     EXPECT_LT(clock.elapsed(), 5);
 }
 
-TEST_F(Waits, AWaitEndsRightAcrossTheWrapOfTheCounter)
+TEST_F(Waits, AWaitSleepsInsteadOfBurningTheProcessor)
+{
+    const double before = thread_cpu_ms();
+    platform::busy_wait(300);
+    EXPECT_LT(thread_cpu_ms() - before, 10.0) << "milliseconds of processor time";
+}
+
+// A sleep may end early (a signal, the counter's rounding): the wait sleeps
+// again for what is left, across the wrap of the counter too.
+TEST_F(Waits, AWaitSleepsOffWhatIsLeftAcrossTheWrapOfTheCounter)
 {
     std::uint32_t now = 0xFFFFFFF0u;
-    int reads = 0;
-    platform::waits::set_tick_source([&] {
-        ++reads;
-        return now++;
+    std::vector<std::uint32_t> sleeps;
+    platform::waits::set_tick_source([&] { return now; });
+    platform::waits::set_sleep([&](std::uint32_t ms) {
+        sleeps.push_back(ms);
+        now += ms / 2 + 1; // wakes up early
     });
     platform::busy_wait(100);
-    // One read for the start, then one per millisecond until 100 have passed.
-    EXPECT_EQ(reads, 101);
-    EXPECT_EQ(now, 0xFFFFFFF0u + 101u);
+    EXPECT_EQ(sleeps, (std::vector<std::uint32_t>{100, 49, 24, 11, 5, 2}));
+    EXPECT_EQ(static_cast<std::uint32_t>(now - 0xFFFFFFF0u), 100u);
+}
+
+TEST_F(Waits, KeysTypedDuringAWaitAreHandledAfterIt)
+{
+    QLineEdit answer;
+    answer.show();
+    answer.setFocus();
+    QApplication::processEvents();
+
+    // Another thread types while the wait sleeps, as the window system would.
+    QElapsedTimer clock;
+    clock.start();
+    std::atomic<bool> waiting{false};
+    platform::waits::set_tick_source([&] {
+        waiting = true;
+        waiting.notify_one();
+        return static_cast<std::uint32_t>(clock.elapsed());
+    });
+    std::thread typist([&] {
+        waiting.wait(false);
+        const std::pair<int, const char *> keys[] = {{Qt::Key_4, "4"}, {Qt::Key_7, "7"}};
+        for (const auto &[key, text] : keys) {
+            QCoreApplication::postEvent(
+                &answer,
+                new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, QString::fromLatin1(text)));
+        }
+    });
+    platform::busy_wait(300);
+    typist.join();
+    EXPECT_EQ(answer.text(), QString()) << "the wait handled a key";
+
+    QApplication::processEvents();
+    EXPECT_EQ(answer.text(), QStringLiteral("47"));
 }
 
 TEST_F(Waits, InstantWaitsTakeNoTimeButAreRecorded)
