@@ -1,27 +1,77 @@
 #include "platform/fonts.h"
 
+#include <QFontDatabase>
+#include <QHash>
 #include <QStringList>
 
 namespace platform {
 
+namespace {
+
+// The families the windows were laid out with, and the installed families
+// that stand for them, best first.
+struct FamilyStandIn {
+    const char *design;
+    const char *installed[2];
+};
+
+constexpr FamilyStandIn stand_ins[] = {
+    {"Bodrin", {"DejaVu Sans", "Liberation Sans"}},
+    {"Arial", {"Liberation Sans", "DejaVu Sans"}},
+    {"MS Sans Serif", {"DejaVu Sans", "Liberation Sans"}},
+    {"Times New Roman", {"Liberation Serif", "DejaVu Serif"}},
+    {"Courier New", {"Liberation Mono", "DejaVu Sans Mono"}},
+};
+
+QStringList installed_names(const FamilyStandIn &stand_in)
+{
+    QStringList names;
+    for (const char *name : stand_in.installed) {
+        names << QString::fromLatin1(name);
+    }
+    return names;
+}
+
+// A font asked for by its design family makes the font system look up that
+// name, its substitutes and the fallbacks of each; asked for by the installed
+// family, one family is looked up. So each design family is resolved once.
+QString resolve(const QString &design_family)
+{
+    for (const FamilyStandIn &stand_in : stand_ins) {
+        if (design_family != QLatin1String(stand_in.design)) {
+            continue;
+        }
+        for (const QString &name : installed_names(stand_in)) {
+            if (QFontDatabase::hasFamily(name)) {
+                return name;
+            }
+        }
+    }
+    return design_family;
+}
+
+} // namespace
+
 void install_font_substitutions()
 {
-    QFont::insertSubstitutions(QStringLiteral("Bodrin"),
-                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Arial"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
-    QFont::insertSubstitutions(
-        QStringLiteral("Times New Roman"),
-        {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
-    QFont::insertSubstitutions(QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono"),
-                                                               QStringLiteral("DejaVu Sans Mono")});
+    for (const FamilyStandIn &stand_in : stand_ins) {
+        QFont::insertSubstitutions(QString::fromLatin1(stand_in.design), installed_names(stand_in));
+    }
+}
+
+QString installed_family(const QString &design_family)
+{
+    static QHash<QString, QString> resolved;
+    auto found = resolved.constFind(design_family);
+    if (found == resolved.constEnd()) {
+        found = resolved.insert(design_family, resolve(design_family));
+    }
+    return *found;
 }
 
 QFont pixel_font(const QString &family, int pixels, bool bold, bool italic, bool underline)
 {
-    QFont font(family);
+    QFont font(installed_family(family));
     font.setPixelSize(pixels);
     font.setBold(bold);
     font.setItalic(italic);

@@ -1,3 +1,4 @@
+#include "platform/fonts.h"
 #include "tests/worksheets/worksheet_test.h"
 #include "worksheets/informe_1.h"
 #include "worksheets/paginas.h"
@@ -163,7 +164,7 @@ TEST_F(WorksheetForm1, TheDetailBandIsLaidOutAsDesigned)
     EXPECT_EQ(band.item(QStringLiteral("QRLabel9")).text, "-");
     const platform::PrintedItem &units = digit(band, 1, 'u', 2);
     EXPECT_EQ(units.place, QRect(140, 45, 31, 31));
-    EXPECT_EQ(units.font.family(), "Bodrin");
+    EXPECT_EQ(units.font.family(), platform::installed_family(QStringLiteral("Bodrin")));
     EXPECT_EQ(units.font.pixelSize(), 29);
     EXPECT_TRUE(units.font.bold());
 }
