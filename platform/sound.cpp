@@ -1,13 +1,14 @@
 #include "platform/sound.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
+#include "platform/wave_output.h"
+
 #include <QByteArrayView>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
-#include <QMediaDevices>
+#include <QLibrary>
+#include <QLoggingCategory>
+#include <QStringList>
 #include <QtEndian>
 
 #include <memory>
@@ -18,43 +19,24 @@ namespace platform {
 
 namespace {
 
-// One sound at a time, fed from memory. Made at the first sound: audio
-// objects are slow to create and the game must show its first window at once.
-class WaveOutput {
-public:
-    void play(const WavePcm &pcm)
-    {
-        sink_.reset(); // cuts off the sound still playing
-        buffer_.close();
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (device.isNull()) {
-            return;
-        }
-        buffer_.setData(pcm.samples);
-        buffer_.open(QIODevice::ReadOnly);
-        sink_ = std::make_unique<QAudioSink>(device, audio_format(pcm));
-        sink_->start(&buffer_);
-    }
+Q_LOGGING_CATEGORY(sound_log, "dadaza.sound", QtInfoMsg)
 
-private:
-    static QAudioFormat audio_format(const WavePcm &pcm)
-    {
-        QAudioFormat format;
-        format.setSampleRate(pcm.sample_rate);
-        format.setChannelCount(pcm.channels);
-        format.setSampleFormat(pcm.bits_per_sample == 8 ? QAudioFormat::UInt8
-                                                        : QAudioFormat::Int16);
-        return format;
-    }
-
-    // The sink reads the buffer: it goes first.
-    QBuffer buffer_;
-    std::unique_ptr<QAudioSink> sink_;
-};
+// Where the audio module is looked for: beside the program, then in the
+// build folder (the tests and the bench run from folders of their own).
+QStringList default_module_places()
+{
+    const QString name = QStringLiteral(DADAZA_AUDIO_MODULE);
+    return {QDir(QCoreApplication::applicationDirPath()).filePath(name),
+            QDir(QStringLiteral(DADAZA_AUDIO_MODULE_DIR)).filePath(name)};
+}
 
 struct SoundState {
     bool recording = false;
     std::vector<QString> played;
+    QStringList module_places = default_module_places();
+    bool tried = false;
+    bool released_at_exit = false;
+    int module_loads = 0;
     std::unique_ptr<WaveOutput> output;
 };
 
@@ -70,14 +52,41 @@ void release_wave_output()
     sound_state().output.reset();
 }
 
-WaveOutput &wave_output()
+std::unique_ptr<WaveOutput> load_wave_output(const QStringList &places)
 {
-    auto &output = sound_state().output;
-    if (!output) {
-        output = std::make_unique<WaveOutput>();
-        qAddPostRoutine(release_wave_output);
+    QStringList failures;
+    for (const QString &place : places) {
+        QLibrary module(place);
+        // Never unloaded: its output lives until the application goes.
+        module.setLoadHints(QLibrary::PreventUnloadHint);
+        const auto make =
+            reinterpret_cast<MakeWaveOutput>(module.resolve("dadaza_make_wave_output"));
+        if (make) {
+            return std::unique_ptr<WaveOutput>(make());
+        }
+        failures << module.errorString();
     }
-    return *output;
+    qCWarning(sound_log).noquote() << "The sounds are off for this run, the game goes on silent:"
+                                   << failures.join(QStringLiteral("; "));
+    return nullptr;
+}
+
+// The output, made at the first sound: loading the audio module and creating
+// audio objects is slow and the game must show its first window at once.
+// Nothing when the module cannot be loaded, which the log says once.
+WaveOutput *wave_output()
+{
+    auto &state = sound_state();
+    if (!state.tried) {
+        state.tried = true;
+        ++state.module_loads;
+        state.output = load_wave_output(state.module_places);
+        if (state.output && !state.released_at_exit) {
+            state.released_at_exit = true;
+            qAddPostRoutine(release_wave_output);
+        }
+    }
+    return state.output.get();
 }
 
 struct Chunk {
@@ -183,7 +192,9 @@ void play_wave(const WaveImage &wave)
     if (!pcm || !QCoreApplication::instance()) {
         return;
     }
-    wave_output().play(*pcm);
+    if (WaveOutput *output = wave_output()) {
+        output->play(*pcm);
+    }
 }
 
 namespace sounds {
@@ -201,6 +212,24 @@ const std::vector<QString> &played()
 void clear()
 {
     sound_state().played.clear();
+}
+
+void use_audio_module(const QStringList &places)
+{
+    auto &state = sound_state();
+    state.output.reset();
+    state.module_places = places;
+    state.tried = false;
+}
+
+QStringList audio_module_places()
+{
+    return default_module_places();
+}
+
+int audio_module_loads()
+{
+    return sound_state().module_loads;
 }
 
 } // namespace sounds
