@@ -34,15 +34,18 @@ QStringList installed_names(const FamilyStandIn &stand_in)
 
 // A font asked for by its design family makes the font system look up that
 // name, its substitutes and the fallbacks of each; asked for by the installed
-// family, one family is looked up. So each design family is resolved once.
+// family, one family is looked up. So each design family is resolved once,
+// against the list of installed families (asking the font system whether it
+// has a family costs an alias lookup of the whole font configuration).
 QString resolve(const QString &design_family)
 {
+    static const QStringList installed = QFontDatabase::families();
     for (const FamilyStandIn &stand_in : stand_ins) {
         if (design_family != QLatin1String(stand_in.design)) {
             continue;
         }
         for (const QString &name : installed_names(stand_in)) {
-            if (QFontDatabase::hasFamily(name)) {
+            if (installed.contains(name)) {
                 return name;
             }
         }

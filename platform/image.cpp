@@ -38,7 +38,15 @@ void Image::set_picture(const QPixmap &picture)
     if (auto_size_ && !picture_.isNull()) {
         resize(picture_.size());
     }
+    note_whether_opaque();
     update();
+}
+
+void Image::note_whether_opaque()
+{
+    // A stretched picture without transparency covers the whole box: what
+    // lies behind it (the window's background, other pictures) is not painted.
+    setAttribute(Qt::WA_OpaquePaintEvent, stretch_ && !picture_.isNull() && !picture_.hasAlpha());
 }
 
 QPixmap &Image::canvas()
@@ -51,6 +59,7 @@ QPixmap &Image::canvas()
             painter.drawPixmap(0, 0, picture_);
         }
         picture_ = grown;
+        note_whether_opaque();
     }
     return picture_;
 }
@@ -58,6 +67,7 @@ QPixmap &Image::canvas()
 void Image::set_stretch(bool stretch)
 {
     stretch_ = stretch;
+    note_whether_opaque();
     update();
 }
 

@@ -35,6 +35,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void note_whether_opaque();
+
     QPixmap picture_;
     bool stretch_ = false;
     bool center_ = false;

@@ -178,4 +178,50 @@ TEST(ImageBox, APictureFileIsDecodedOnceAndReadAgainWhenItChanges)
     EXPECT_EQ(first.picture().width(), 30);
 }
 
+// Counts its paintings.
+class PaintCounter : public QWidget {
+public:
+    using QWidget::QWidget;
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent *) override { ++paints; }
+};
+
+TEST(ImageBox, OnlyAStretchedPictureWithoutTransparencyHidesWhatLiesBehindIt)
+{
+    QPixmap opaque(30, 20);
+    opaque.fill(Qt::red);
+    QPixmap see_through(30, 20);
+    see_through.fill(QColor(255, 0, 0, 128));
+    const struct {
+        const char *name;
+        bool stretch;
+        const QPixmap *picture;
+        bool behind_painted;
+    } cases[] = {
+        {"stretched, opaque", true, &opaque, false},
+        {"stretched, with transparency", true, &see_through, true},
+        {"stretched, no picture", true, nullptr, true},
+        {"at its own size, opaque", false, &opaque, true},
+    };
+    for (const auto &c : cases) {
+        QWidget window;
+        window.resize(100, 80);
+        PaintCounter behind(&window);
+        behind.setGeometry(window.rect());
+        platform::Image front(&window);
+        front.setGeometry(window.rect());
+        front.set_stretch(c.stretch);
+        if (c.picture) {
+            front.set_picture(*c.picture);
+        }
+        window.grab();
+        EXPECT_EQ(behind.paints > 0, c.behind_painted) << c.name;
+        EXPECT_EQ(front.grab().toImage().pixelColor(99, 79) == QColor(Qt::red),
+                  c.stretch && c.picture == &opaque)
+            << c.name;
+    }
+}
+
 } // namespace
