@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QWidget>
 
 namespace platform {
@@ -21,8 +22,14 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QImage line_colours() const;
+
     QColor start_{Qt::white};
     QColor end_{Qt::black};
+    // The colours of the lines, made once for a height and pair of colours.
+    QImage lines_;
+    QColor lines_start_;
+    QColor lines_end_;
 };
 
 } // namespace platform

@@ -1,4 +1,5 @@
 #include "platform/animated_picture.h"
+#include "platform/gradient_background.h"
 #include "platform/gradient_button.h"
 #include "platform/image.h"
 #include "platform/label.h"
@@ -222,6 +223,24 @@ TEST(ImageBox, OnlyAStretchedPictureWithoutTransparencyHidesWhatLiesBehindIt)
                   c.stretch && c.picture == &opaque)
             << c.name;
     }
+}
+
+TEST(GradientBackground, EachLineHasOneColourFromTheStartToTheEnd)
+{
+    platform::GradientBackground background;
+    background.resize(450, 51);
+    background.set_colours(QColor(0, 152, 225), QColor(0, 128, 192));
+    const QImage painted = background.grab().toImage();
+    for (int y = 0; y < painted.height(); ++y) {
+        // The colour goes a fiftieth of the way each line, rounded toward the start.
+        const QColor expected(0, 152 - (24 * y) / 50, 225 - (33 * y) / 50);
+        for (const int x : {0, 1, 224, 449}) {
+            ASSERT_EQ(painted.pixelColor(x, y), expected) << x << ", " << y;
+        }
+    }
+
+    background.set_colours(Qt::white, Qt::black);
+    EXPECT_EQ(background.grab().toImage().pixelColor(10, 50), QColor(Qt::black)) << "painted anew";
 }
 
 } // namespace
