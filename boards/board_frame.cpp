@@ -194,8 +194,9 @@ void BoardForm::FormCreate()
 {
     const QString background = QString::fromUtf8(design_.background);
     if (file_exists(background)) {
-        // A file that is no picture leaves the board's colour showing.
-        Image1->load_picture(background);
+        // Read from the start folder, decoded when the board first shows. A
+        // file that is no picture leaves the board's colour showing.
+        Image1->load_picture_when_shown(background);
     }
     platform::seed_program_random_with_time();
     // The answer box lies over the labels it shares a place with.

@@ -7,13 +7,18 @@
 #include <QPainter>
 #include <QPixmapCache>
 
+#include <utility>
+
 namespace platform {
 
 Image::Image(QWidget *parent) : QWidget(parent) {}
 
-bool Image::load_picture(const QString &path)
+namespace {
+
+// The picture of a file; null when it is none. The boards share one
+// background file: it is decoded once and shared.
+QPixmap decoded_picture(const QString &path)
 {
-    // The boards share one background file: decode it once and share it.
     const QFileInfo file(path);
     const QString key = file.absoluteFilePath() + QLatin1Char('@') +
                         QString::number(file.lastModified().toMSecsSinceEpoch()) +
@@ -23,17 +28,49 @@ bool Image::load_picture(const QString &path)
         QImageReader reader(path);
         const QImage image = reader.read();
         if (image.isNull()) {
-            return false;
+            return {};
         }
         loaded = QPixmap::fromImage(image);
         QPixmapCache::insert(key, loaded);
+    }
+    return loaded;
+}
+
+} // namespace
+
+bool Image::load_picture(const QString &path)
+{
+    const QPixmap loaded = decoded_picture(path);
+    if (loaded.isNull()) {
+        return false;
     }
     set_picture(loaded);
     return true;
 }
 
+void Image::load_picture_when_shown(const QString &path)
+{
+    set_picture({});
+    waiting_file_ = QFileInfo(path).absoluteFilePath();
+}
+
+void Image::decode_waiting_picture() const
+{
+    if (waiting_file_.isEmpty()) {
+        return;
+    }
+    picture_ = decoded_picture(std::exchange(waiting_file_, QString()));
+}
+
+const QPixmap &Image::picture() const
+{
+    decode_waiting_picture();
+    return picture_;
+}
+
 void Image::set_picture(const QPixmap &picture)
 {
+    waiting_file_.clear();
     picture_ = picture;
     if (auto_size_ && !picture_.isNull()) {
         resize(picture_.size());
@@ -51,6 +88,7 @@ void Image::note_whether_opaque()
 
 QPixmap &Image::canvas()
 {
+    decode_waiting_picture();
     if (picture_.size() != size()) {
         QPixmap grown(size());
         grown.fill(Qt::transparent);
@@ -87,6 +125,8 @@ void Image::set_auto_size(bool auto_size)
 
 void Image::paintEvent(QPaintEvent *)
 {
+    decode_waiting_picture();
+    note_whether_opaque(); // for the next paintings, once a waiting picture is known
     if (picture_.isNull()) {
         return;
     }

@@ -15,9 +15,14 @@ public:
 
     // Loads a picture file; false (and the picture unchanged) when it cannot.
     bool load_picture(const QString &path);
+    // The same for a box that is not shown yet and does not take the size of
+    // its picture: the file is found now, by its path from the current
+    // folder, and decoded when the box first paints or its picture is first
+    // asked for. A file that then proves to be no picture leaves the box empty.
+    void load_picture_when_shown(const QString &path);
     void set_picture(const QPixmap &picture);
-    const QPixmap &picture() const { return picture_; }
-    bool has_picture() const { return !picture_.isNull(); }
+    const QPixmap &picture() const;
+    bool has_picture() const { return !picture().isNull(); }
 
     // The picture as a canvas of the box's size, kept when the box grows.
     QPixmap &canvas();
@@ -36,8 +41,10 @@ protected:
 
 private:
     void note_whether_opaque();
+    void decode_waiting_picture() const;
 
-    QPixmap picture_;
+    mutable QPixmap picture_;
+    mutable QString waiting_file_; // absolute; decoded at the first need
     bool stretch_ = false;
     bool center_ = false;
     bool auto_size_ = false;

@@ -1,4 +1,5 @@
 #include "platform/animated_picture.h"
+#include "platform/desktop.h"
 #include "platform/gradient_background.h"
 #include "platform/gradient_button.h"
 #include "platform/image.h"
@@ -6,6 +7,7 @@
 #include "platform/push_panel.h"
 #include "platform/transparent_button.h"
 
+#include <QFile>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -241,6 +243,37 @@ TEST(GradientBackground, EachLineHasOneColourFromTheStartToTheEnd)
 
     background.set_colours(Qt::white, Qt::black);
     EXPECT_EQ(background.grab().toImage().pixelColor(10, 50), QColor(Qt::black)) << "painted anew";
+}
+
+TEST(ImageBox, APictureLoadedWhenShownIsTheFileOfTheFolderCurrentAtTheLoad)
+{
+    QTemporaryDir start_folder;
+    QTemporaryDir other_folder;
+    QImage yellow(30, 20, QImage::Format_RGB32);
+    yellow.fill(Qt::yellow);
+    ASSERT_TRUE(yellow.save(start_folder.filePath("fondo2.bmp")));
+    QImage blue(30, 20, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    ASSERT_TRUE(blue.save(other_folder.filePath("fondo2.bmp")));
+    QFile text(start_folder.filePath("mental.bmp"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("no picture here\n");
+    text.close();
+
+    const QString previous = platform::current_folder();
+    ASSERT_TRUE(platform::set_current_folder(start_folder.path()));
+    platform::Image board_picture;
+    board_picture.resize(60, 40);
+    board_picture.set_stretch(true);
+    board_picture.load_picture_when_shown(QStringLiteral("fondo2.bmp"));
+    platform::Image not_a_picture;
+    not_a_picture.load_picture_when_shown(QStringLiteral("mental.bmp"));
+    ASSERT_TRUE(platform::set_current_folder(other_folder.path()));
+
+    EXPECT_EQ(board_picture.grab().toImage().pixelColor(59, 39), QColor(Qt::yellow));
+    EXPECT_TRUE(board_picture.has_picture());
+    EXPECT_FALSE(not_a_picture.has_picture());
+    platform::set_current_folder(previous);
 }
 
 } // namespace
