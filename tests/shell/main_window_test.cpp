@@ -1,3 +1,4 @@
+#include "boards/DADAZA1.h"
 #include "platform/animated_picture.h"
 #include "platform/image.h"
 #include "platform/push_panel.h"
@@ -18,8 +19,10 @@
 #include <QMenuBar>
 #include <QMovie>
 #include <QStatusTipEvent>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolTip>
 
 namespace {
 
@@ -144,6 +147,16 @@ TEST_F(MainWindow, HintsOfControlsAndMenuItemsAreMirroredInBothHintLabels)
     QStatusTipEvent nothing_under_mouse{QString()};
     QApplication::sendEvent(Form_menu->Label_tiempo, &nothing_under_mouse);
     EXPECT_EQ(Form_menu->Label_ayudas_hint1->text(), QString());
+}
+
+TEST_F(MainWindow, HintsAreYellowAndShowAtOnceInEveryWindow)
+{
+    EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 0);
+    EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipBase), QColor(255, 255, 0));
+    for (QWidget *window :
+         {static_cast<QWidget *>(Form_menu), static_cast<QWidget *>(Form_dadaza1)}) {
+        EXPECT_EQ(window->style(), QApplication::style()) << "every window has the hints' style";
+    }
 }
 
 TEST_F(MainWindow, TheCloseBoxIsRefusedUntilTheWayOut)
