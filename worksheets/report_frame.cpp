@@ -2,6 +2,7 @@
 
 #include "platform/colours.h"
 #include "platform/fonts.h"
+#include "platform/random.h"
 #include "shell/author_settings.h"
 #include "worksheets/paginas.h"
 
@@ -43,6 +44,11 @@ BandEnd count_band(BandCycle &cycle)
         end.more_data = false;
     }
     return end;
+}
+
+std::int32_t next_modulo(platform::Random &random, std::int32_t bound)
+{
+    return static_cast<std::int32_t>(random.next() % static_cast<std::uint32_t>(bound));
 }
 
 QString three_results_group(const QString &first, const QString &second, const QString &third)

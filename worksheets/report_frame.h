@@ -10,6 +10,10 @@
 #include <cstdint>
 #include <vector>
 
+namespace platform {
+class Random;
+}
+
 // The counters of one report unit's band cycle. Every report form of the
 // unit shares its unit's set for the whole run.
 struct BandCycle {
@@ -38,6 +42,9 @@ struct BandEnd {
 // page and in the run. The run's last call, the one that answers false,
 // leaves the counters at 0 for the next run.
 BandEnd count_band(BandCycle &cycle);
+
+// The next random value modulo `bound` (above 0): the worksheets' draws.
+std::int32_t next_modulo(platform::Random &random, std::int32_t bound);
 
 // The solutions group of a band of three exercises: "~[a][b][c] ".
 QString three_results_group(const QString &first, const QString &second, const QString &third);

@@ -50,7 +50,7 @@ TEST(RowsPerPage, FollowTheLengthOfThePrintArea)
 
 TEST_F(BandCycle1, OnePageIsSixBandsAndTheSeventhCallEndsTheRun)
 {
-    TForm_informe_1 *form = new_report_1();
+    TForm_informe_1 *form = new_report<TForm_informe_1>();
     worksheet_kind = sheet_two_columns;
     worksheet_pages = 1;
     std::vector<bool> answers;
@@ -72,7 +72,7 @@ TEST_F(BandCycle1, OnePageIsSixBandsAndTheSeventhCallEndsTheRun)
 
 TEST_F(BandCycle1, EachPagesSixthMemoHoldsThatPagesGroupsOnly)
 {
-    const platform::ReportPages printed = run_report_1(sheet_three_columns, 2);
+    const platform::ReportPages printed = run_report<TForm_informe_1>(sheet_three_columns, 2);
     ASSERT_EQ(printed.pages.size(), 2u);
     for (std::size_t page = 0; page < 2; ++page) {
         const auto bands = printed.pages[page].detail_bands();
@@ -89,7 +89,8 @@ TEST_F(BandCycle1, EachPagesSixthMemoHoldsThatPagesGroupsOnly)
 
 TEST_F(BandCycle1, WithoutSolutionsEveryMemoIsEmpty)
 {
-    const platform::ReportPages printed = run_report_1(sheet_one_column, 2, 2970, false);
+    const platform::ReportPages printed =
+        run_report<TForm_informe_1>(sheet_one_column, 2, 2970, false);
     ASSERT_EQ(printed.detail_band_count(), 12);
     for (const platform::ReportPage &page : printed.pages) {
         for (const platform::PrintedBand *band : page.detail_bands()) {
@@ -112,7 +113,8 @@ TEST_F(BandCycle1, AShortPrintAreaLeavesTheLastBandsOfEveryPageBlank)
         {"longer than A4", 4000, 6},
     };
     for (const Case &c : cases) {
-        const platform::ReportPages printed = run_report_1(sheet_two_columns, 2, c.paper_length);
+        const platform::ReportPages printed =
+            run_report<TForm_informe_1>(sheet_two_columns, 2, c.paper_length);
         ASSERT_EQ(printed.pages.size(), 2u) << c.name;
         for (const platform::ReportPage &page : printed.pages) {
             const auto bands = page.detail_bands();
@@ -134,7 +136,7 @@ TEST_F(BandCycle1, AShortPrintAreaLeavesTheLastBandsOfEveryPageBlank)
 
 TEST_F(BandCycle1, ANegativePageCountGivesNoDetailBand)
 {
-    const platform::ReportPages printed = run_report_1(sheet_one_column, -3);
+    const platform::ReportPages printed = run_report<TForm_informe_1>(sheet_one_column, -3);
     ASSERT_EQ(printed.pages.size(), 1u);
     EXPECT_EQ(printed.detail_band_count(), 0);
     EXPECT_EQ(band_cycle_1.band_count, 0);
@@ -143,7 +145,7 @@ TEST_F(BandCycle1, ANegativePageCountGivesNoDetailBand)
 
 TEST_F(BandCycle1, EveryPageHeaderCarriesTheBlanksAndTheCreditLine)
 {
-    const platform::ReportPages printed = run_report_1(sheet_one_column, 3);
+    const platform::ReportPages printed = run_report<TForm_informe_1>(sheet_one_column, 3);
     ASSERT_EQ(printed.pages.size(), 3u);
     const QString blanks = QStringLiteral("Nombre:") + QString(74, QLatin1Char('.')) +
                            QStringLiteral(" Nivel:") + QString(21, QLatin1Char('.')) +

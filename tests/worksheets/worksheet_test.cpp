@@ -2,8 +2,8 @@
 
 #include "platform/print_dialog.h"
 #include "shell/menu.h"
-#include "worksheets/informe_1.h"
 #include "worksheets/paginas.h"
+#include "worksheets/report_frame.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -53,22 +53,22 @@ void WorksheetTest::answer_previews(platform::report_previews::Responder respond
     platform::report_previews::set_responder(std::move(responder));
 }
 
-TForm_informe_1 *WorksheetTest::new_report_1()
+QWidget *WorksheetTest::report_owner()
 {
-    return new TForm_informe_1(Form_menu);
+    return Form_menu;
 }
 
-platform::ReportPages WorksheetTest::run_report_1(std::int32_t kind, std::int32_t pages,
-                                                  std::int32_t length, bool solutions)
+platform::ReportPages WorksheetTest::run_and_release(WorksheetForm &form, std::int32_t kind,
+                                                     std::int32_t pages, std::int32_t length,
+                                                     bool solutions)
 {
     worksheet_kind = kind;
     worksheet_pages = pages;
     paper_length = length;
     Form_paginas->RadioButton_soluciones->setChecked(solutions);
     Form_paginas->RadioButton_no_soluciones->setChecked(!solutions);
-    TForm_informe_1 *form = new_report_1();
-    platform::ReportPages printed = form->QuickReport1.run();
-    form->close();
+    platform::ReportPages printed = form.QuickReport1.run();
+    form.close();
     release_closed_windows();
     return printed;
 }
