@@ -2,6 +2,10 @@
 
 #include "platform/random.h"
 
+#include <QFontMetricsF>
+
+#include <cmath>
+
 BandCycle band_cycle_3;
 
 namespace {
@@ -9,8 +13,6 @@ namespace {
 const QSize term_size{60, 31};
 const QSize sign_size{31, 31};
 constexpr int term_pixels = 21;
-// The minus sign is an underscore raised so that it stands at the digits' mid-height.
-constexpr int minus_raise = 13;
 // What the child fills in.
 const QString blank = QStringLiteral(".......");
 
@@ -67,6 +69,21 @@ constexpr SignMember sign_members[4][2] = {
 };
 const char *const term_suffixes[terms] = {"p1", "p2", "s"};
 
+// The minus sign is an underscore, raised above its row so that it crosses
+// the digits at mid-height. How far depends on the proportions of the two
+// fonts (13 pixels for those the worksheet was first drawn with), so it is
+// measured on the fonts that print here.
+int minus_raise(const QFont &term_font, const QFont &sign_font)
+{
+    const QFontMetricsF term(term_font);
+    const QFontMetricsF sign(sign_font);
+    const qreal digit_middle =
+        term.ascent() + term.tightBoundingRect(QStringLiteral("8")).center().y();
+    const qreal underscore_middle =
+        sign.ascent() + sign.tightBoundingRect(QStringLiteral("_")).center().y();
+    return static_cast<int>(std::lround(underscore_middle - digit_middle));
+}
+
 } // namespace
 
 MentalExercise draw_mental_sheet_exercise(platform::Random &random, std::int32_t minuend_limit,
@@ -106,6 +123,7 @@ TForm_informe_3::TForm_informe_3(QWidget *owner) : WorksheetForm(owner, frame_de
 {
     const QFont term_font = worksheet_digit_font(term_pixels);
     const QFont sign_font = worksheet_text_font(term_pixels, true);
+    const int raise = minus_raise(term_font, sign_font);
     for (int exercise = 0; exercise < 4; ++exercise) {
         const ExercisePlace &place = exercise_places[exercise];
         for (int term = 0; term < terms; ++term) {
@@ -120,8 +138,8 @@ TForm_informe_3::TForm_informe_3(QWidget *owner) : WorksheetForm(owner, frame_de
         }
         this->*sign_members[exercise][0] =
             add_sign_label(QString::fromLatin1(place.minus_name),
-                           QRect(QPoint(place.minus_left, place.top - minus_raise), sign_size),
-                           sign_font, QStringLiteral("_"));
+                           QRect(QPoint(place.minus_left, place.top - raise), sign_size), sign_font,
+                           QStringLiteral("_"));
         this->*sign_members[exercise][1] = add_sign_label(
             QString::fromLatin1(place.equals_name),
             QRect(QPoint(place.equals_left, place.top), sign_size), sign_font, QStringLiteral("="));

@@ -76,6 +76,9 @@ WorksheetForm::WorksheetForm(QWidget *owner, const ReportFrameDesign &design)
     QuickReport1.paper = design.paper;
     QuickReport1.orientation = QPageLayout::Portrait;
     QuickReport1.margins_mm.setLeft(design.left_margin_mm);
+    // Six detail bands must fit under the header on every page: the mental
+    // worksheet's take 268 mm, more than the 267 mm between margins of 15.
+    QuickReport1.margins_mm.setBottom(10);
 
     QRBand1 = QuickReport1.add_band(platform::BandKind::page_header, design.header_height);
     QRLabel1 =

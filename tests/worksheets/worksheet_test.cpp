@@ -78,6 +78,27 @@ void WorksheetTest::release_closed_windows()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+void expect_first_bands_filled(const platform::ReportPage &page, std::size_t filled)
+{
+    const auto bands = page.detail_bands();
+    ASSERT_EQ(bands.size(), 6u);
+    for (std::size_t index = 0; index < bands.size(); ++index) {
+        const bool filled_band = index < filled;
+        for (const platform::PrintedItem &item : bands[index]->items) {
+            const std::string where =
+                "band " + std::to_string(index) + " " + item.name.toStdString();
+            if (item.type == platform::ReportItemType::memo) {
+                continue;
+            }
+            if (item.name.startsWith(QStringLiteral("QRLabel_"))) {
+                EXPECT_EQ(item.text.isEmpty(), !filled_band) << where;
+            } else {
+                EXPECT_EQ(item.visible, filled_band) << where;
+            }
+        }
+    }
+}
+
 const platform::PrintedItem &digit(const platform::PrintedBand &band, int exercise, char column,
                                    int row)
 {

@@ -71,6 +71,10 @@ private:
     std::size_t next_ = 0;
 };
 
+// On a page of a report form, the first `filled` detail bands carry their
+// numbers, signs and bars, and the others none.
+void expect_first_bands_filled(const platform::ReportPage &page, std::size_t filled);
+
 // The solutions group that the digits printed in a band of the worksheets
 // without borrowing call for.
 QString group_of_printed_band(const platform::PrintedBand &band);
