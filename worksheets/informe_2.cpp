@@ -12,21 +12,18 @@ namespace {
 
 constexpr int minuend_top = 10;
 constexpr int subtrahend_top = 50;
-constexpr int bar_top = 85;
 const QSize number_size{118, 31};
-const QSize sign_size{31, 31};
-const QSize bar_size{140, 2};
-constexpr int digit_pixels = 29;
-// How far the two-digit numbers of the narrow worksheets move towards their sign.
-constexpr int narrow_shift = 25;
+// Where the numbers of each exercise stand.
+constexpr int number_lefts[3] = {50, 285, 515};
 
-// Where each exercise of a band stands.
-struct ExercisePlace {
-    int number_left;
-    int minus_left;
-    int bar_left;
+const ColumnSheetDesign column_design = {
+    .minus_lefts = {25, 260, 490},
+    .minus_top = subtrahend_top,
+    .bar_lefts = {30, 265, 495},
+    .bar_top = 85,
+    .bar_size = {140, 2},
+    .widest_narrow_kind = sheet_two_columns_borrow,
 };
-constexpr ExercisePlace exercise_places[3] = {{50, 25, 30}, {285, 260, 265}, {515, 490, 495}};
 
 const ReportFrameDesign frame_design = {
     .paper = QPageSize(QSizeF(210, 297), QPageSize::Millimeter),
@@ -137,45 +134,19 @@ QString borrow_solutions_group(const BorrowSheetBand &band)
                                QString::number(band[2].result));
 }
 
-TForm_informe_2::TForm_informe_2(QWidget *owner) : WorksheetForm(owner, frame_design)
+TForm_informe_2::TForm_informe_2(QWidget *owner)
+    : ColumnSheetForm(owner, frame_design, column_design)
 {
-    const QFont digit_font = worksheet_digit_font(digit_pixels);
-    platform::ReportLabel **signs[3] = {&QRLabel9, &QRLabel8, &QRLabel16};
-    platform::ReportShape **bars[3] = {&QRShape1, &QRShape2, &QRShape3};
-    const char *sign_names[3] = {"QRLabel9", "QRLabel8", "QRLabel16"};
     for (int exercise = 0; exercise < 3; ++exercise) {
-        const ExercisePlace &place = exercise_places[exercise];
         for (const int row : {0, 1}) {
             const int top = row == 0 ? minuend_top : subtrahend_top;
             this->*number_members[exercise][row] =
                 add_number_label(QStringLiteral("QRLabel_c%1_f%2").arg(exercise + 1).arg(row + 1),
-                                 QRect(QPoint(place.number_left, top), number_size), digit_font,
-                                 Qt::AlignRight, QStringLiteral("9 9 9 9 9"));
+                                 QRect(QPoint(number_lefts[exercise], top), number_size),
+                                 digit_font(), Qt::AlignRight, QStringLiteral("9 9 9 9 9"));
+            narrow_labels.push_back(number_label(exercise, row));
         }
-        *signs[exercise] =
-            add_sign_label(QString::fromLatin1(sign_names[exercise]),
-                           QRect(QPoint(place.minus_left, subtrahend_top), sign_size), digit_font,
-                           QStringLiteral("-"));
-        *bars[exercise] = add_bar(QStringLiteral("QRShape%1").arg(exercise + 1),
-                                  QRect(QPoint(place.bar_left, bar_top), bar_size));
     }
-    QuickReport1.BeforePrint = [this](bool &print_report) {
-        QuickReport1BeforePrint(print_report);
-    };
-}
-
-void TForm_informe_2::QuickReport1BeforePrint(bool &PrintReport)
-{
-    (void)PrintReport; // the run always goes ahead
-    if (worksheet_kind > sheet_two_columns_borrow) {
-        return;
-    }
-    std::vector<platform::ReportLabel *> numbers;
-    for (int exercise = 0; exercise < 3; ++exercise) {
-        numbers.push_back(number_label(exercise, 0));
-        numbers.push_back(number_label(exercise, 1));
-    }
-    shift_labels_once(numbers, -narrow_shift);
 }
 
 platform::ReportLabel *TForm_informe_2::number_label(int exercise, int row) const

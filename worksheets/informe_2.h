@@ -40,20 +40,13 @@ QString borrow_solutions_group(const BorrowSheetBand &band);
 
 // The worksheets with borrowing, of one to four columns: three exercises to
 // a band, each number whole in one right-aligned label, its digits spaced, so
-// that the units of minuend and subtrahend stand one above the other.
-class TForm_informe_2 : public WorksheetForm {
+// that the units of minuend and subtrahend stand one above the other. The
+// two-digit numbers of kinds 11 and 12 move nearer to their minus sign.
+class TForm_informe_2 : public ColumnSheetForm {
     Q_OBJECT
 
 public:
     explicit TForm_informe_2(QWidget *owner = nullptr);
-
-    // The minus signs and bars of the three exercises.
-    platform::ReportLabel *QRLabel9;
-    platform::ReportLabel *QRLabel8;
-    platform::ReportLabel *QRLabel16;
-    platform::ReportShape *QRShape1;
-    platform::ReportShape *QRShape2;
-    platform::ReportShape *QRShape3;
 
     // The numbers: exercise (c1 to c3) and row (f1 minuend, f2 subtrahend).
     platform::ReportLabel *QRLabel_c1_f1;
@@ -62,9 +55,6 @@ public:
     platform::ReportLabel *QRLabel_c2_f2;
     platform::ReportLabel *QRLabel_c3_f1;
     platform::ReportLabel *QRLabel_c3_f2;
-
-    // One- and two-column exercises move nearer to their minus sign.
-    void QuickReport1BeforePrint(bool &PrintReport);
 
 protected:
     QString fill_band() override;

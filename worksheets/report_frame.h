@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -122,4 +123,50 @@ private:
     std::vector<platform::ReportItem *> band_marks_;
     std::vector<platform::ReportLabel *> shifted_labels_;
     int shift_ = 0;
+};
+
+// Where the minus signs and bars of a band of three column exercises stand,
+// and which worksheet kinds are narrow.
+struct ColumnSheetDesign {
+    std::array<int, 3> minus_lefts;
+    int minus_top;
+    std::array<int, 3> bar_lefts;
+    int bar_top;
+    QSize bar_size;
+    // The kinds up to this one move their numbers one column left.
+    std::int32_t widest_narrow_kind;
+};
+
+// The worksheets of three exercises a band written in columns as on paper: a
+// minus sign before each subtrahend and a bar under each exercise. A narrow
+// worksheet moves the labels its form puts in narrow_labels one column
+// (25 pixels) left, nearer their minus sign, for the form's whole life: once
+// when its first run starts, back when it closes.
+class ColumnSheetForm : public WorksheetForm {
+    Q_OBJECT
+
+public:
+    // The minus signs and bars of the three exercises.
+    platform::ReportLabel *QRLabel9;
+    platform::ReportLabel *QRLabel8;
+    platform::ReportLabel *QRLabel16;
+    platform::ReportShape *QRShape1;
+    platform::ReportShape *QRShape2;
+    platform::ReportShape *QRShape3;
+
+    // At the start of a run: a narrow worksheet's labels move left, once.
+    void QuickReport1BeforePrint(bool &PrintReport);
+
+protected:
+    ColumnSheetForm(QWidget *owner, const ReportFrameDesign &frame,
+                    const ColumnSheetDesign &columns);
+
+    // The numbers' font, also the minus signs'.
+    static QFont digit_font();
+
+    // The labels a narrow worksheet moves; the form's constructor names them.
+    std::vector<platform::ReportLabel *> narrow_labels;
+
+private:
+    std::int32_t widest_narrow_kind_;
 };

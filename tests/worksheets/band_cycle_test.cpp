@@ -1,7 +1,11 @@
 #include "shell/author_settings.h"
 #include "tests/worksheets/worksheet_test.h"
 #include "worksheets/informe_1.h"
+#include "worksheets/informe_2.h"
+#include "worksheets/informe_3.h"
 #include "worksheets/paginas.h"
+
+#include <functional>
 
 namespace {
 
@@ -131,6 +135,35 @@ TEST_F(BandCycle1, AShortPrintAreaLeavesTheLastBandsOfEveryPageBlank)
             }
             EXPECT_EQ(bands[5]->item(QStringLiteral("QRMemo_soluciones")).text, groups) << c.name;
         }
+    }
+}
+
+// The cycle as each report form fills its own bands.
+class BandCycles : public WorksheetTest {};
+
+TEST_F(BandCycles, EveryFormLeavesTheBandsBeyondItsRowsBlank)
+{
+    struct Case {
+        const char *name;
+        std::function<platform::ReportPages()> run;
+        std::size_t filled;
+        int tildes; // in the page's solutions: two a group on the mental worksheet
+    };
+    const Case cases[] = {
+        {"without borrowing, 210 mm",
+         [] { return run_report<TForm_informe_1>(sheet_three_columns, 1, 2100); }, 4, 4},
+        {"with borrowing, 210 mm",
+         [] { return run_report<TForm_informe_2>(sheet_three_columns_borrow, 1, 2100); }, 4, 4},
+        {"mental, 148.5 mm", [] { return run_report<TForm_informe_3>(0, 1, 1485); }, 3, 6},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const platform::ReportPages printed = c.run();
+        ASSERT_EQ(printed.pages.size(), 1u);
+        worksheet_test::expect_first_bands_filled(printed.pages[0], c.filled);
+        const QString memo =
+            printed.pages[0].detail_bands()[5]->item(QStringLiteral("QRMemo_soluciones")).text;
+        EXPECT_EQ(memo.count(QLatin1Char('~')), c.tildes);
     }
 }
 

@@ -7,14 +7,12 @@
 
 #include <QAction>
 #include <QPointer>
-#include <QPrintPreviewDialog>
-#include <QRegularExpression>
 
 #include <set>
 
 namespace {
 
-using worksheet_test::expect_first_bands_filled;
+using worksheet_test::packed_lines;
 using worksheet_test::RepeatingRandom;
 using worksheet_test::WorksheetTest;
 
@@ -322,40 +320,12 @@ TEST_F(WorksheetForm2, TheNarrowKindsStandNearerTheirSignUntilTheFormCloses)
     }
 }
 
-TEST_F(WorksheetForm2, TheBandsBeyondTheRowsOfTheLengthStayBlank)
-{
-    const platform::ReportPages printed =
-        run_report<TForm_informe_2>(sheet_three_columns_borrow, 1, 2100);
-    expect_first_bands_filled(printed.pages[0], 4);
-    EXPECT_EQ(printed.pages[0]
-                  .detail_bands()[5]
-                  ->item(QStringLiteral("QRMemo_soluciones"))
-                  .text.count(QLatin1Char('~')),
-              4);
-}
-
-// The page's lines that carry text, every blank taken out.
-QStringList packed_lines(const QString &page)
-{
-    QStringList lines;
-    for (QString line : page.split(QLatin1Char('\n'))) {
-        line.remove(QRegularExpression(QStringLiteral("\\s")));
-        if (!line.isEmpty()) {
-            lines << line;
-        }
-    }
-    return lines;
-}
-
 TEST_F(WorksheetForm2, AOneColumnWorksheetReadsBackFromItsPdfWithItsUnitsAligned)
 {
     // Every exercise is 13 - 5: "1 3" over "5".
     RepeatingRandom thirteen_minus_five({3, 5});
     const platform::ScopedProgramRandom scripted(thirteen_minus_five);
-    answer_page_count(QStringLiteral("2"));
-    answer_previews(
-        [](QPrintPreviewDialog &preview) { platform::report_previews::print(preview); });
-    Form_menu->Conunacolumna2->trigger();
+    print_from_menu(Form_menu->Conunacolumna2, QStringLiteral("2"));
     EXPECT_TRUE(boxes_shown().empty());
 
     const QString pdf = file(QStringLiteral("worksheet.pdf"));

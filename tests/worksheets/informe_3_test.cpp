@@ -8,7 +8,6 @@
 #include <QAction>
 #include <QImage>
 #include <QPointer>
-#include <QPrintPreviewDialog>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -16,7 +15,7 @@
 
 namespace {
 
-using worksheet_test::expect_first_bands_filled;
+using worksheet_test::packed_lines;
 using worksheet_test::RepeatingRandom;
 using worksheet_test::WorksheetTest;
 
@@ -255,17 +254,6 @@ TEST_F(WorksheetForm3, TheDetailBandIsLaidOutAsDesigned)
     EXPECT_TRUE(form.isNull()) << "the closed form is released";
 }
 
-TEST_F(WorksheetForm3, TheBandsBeyondTheRowsOfTheLengthStayBlank)
-{
-    const platform::ReportPages printed = run_report<TForm_informe_3>(0, 1, 1485);
-    expect_first_bands_filled(printed.pages[0], 3);
-    EXPECT_EQ(printed.pages[0]
-                  .detail_bands()[5]
-                  ->item(QStringLiteral("QRMemo_soluciones"))
-                  .text.count(QLatin1Char('~')),
-              6);
-}
-
 // A PDF page drawn by pdftoppm at 192 dots to the inch: two to a layout pixel.
 QImage pdf_page_picture(const QString &pdf, const QString &png_root)
 {
@@ -307,22 +295,13 @@ TEST_F(WorksheetForm3, AWorksheetReadsBackFromItsPdfWithItsMinusAtTheDigitsMidHe
     // Every exercise is 8 - 3 = 5.
     RepeatingRandom eight_minus_three({8, 3});
     const platform::ScopedProgramRandom scripted(eight_minus_three);
-    answer_page_count(QStringLiteral("1"));
-    answer_previews(
-        [](QPrintPreviewDialog &preview) { platform::report_previews::print(preview); });
-    Form_menu->Clculomental2->trigger();
+    print_from_menu(Form_menu->Clculomental2, QStringLiteral("1"));
     EXPECT_TRUE(boxes_shown().empty());
 
     const QString pdf = file(QStringLiteral("worksheet.pdf"));
     const std::vector<QString> pages = test_support::pdf_pages_text(pdf);
     ASSERT_EQ(pages.size(), 1u) << "six bands fit on the page";
-    QStringList lines;
-    for (QString line : pages[0].split(QLatin1Char('\n'))) {
-        line.remove(QRegularExpression(QStringLiteral("\\s")));
-        if (!line.isEmpty()) {
-            lines << line;
-        }
-    }
+    const QStringList lines = packed_lines(pages[0]);
     const auto first_row = lines.indexOf(QStringLiteral("......._3=58_3=......."));
     ASSERT_GE(first_row, 1) << pages[0].toStdString();
     for (int band = 0; band < 6; ++band) {

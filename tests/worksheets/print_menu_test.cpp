@@ -195,10 +195,7 @@ TEST_F(PrintMenu, ATwoPageWorksheetReadsBackFromItsPdf)
     // Every column draws 8 over 3: each exercise is 888 - 333 = 555.
     RepeatingRandom eights_over_threes({8, 3});
     const platform::ScopedProgramRandom scripted(eights_over_threes);
-    answer_page_count(QStringLiteral("2"));
-    answer_previews(
-        [](QPrintPreviewDialog &preview) { platform::report_previews::print(preview); });
-    choose(&TForm_menu::Contrescolumnas1);
+    print_from_menu(Form_menu->Contrescolumnas1, QStringLiteral("2"));
     EXPECT_TRUE(boxes_shown().empty());
 
     const std::vector<QString> pages =

@@ -5,10 +5,13 @@
 #include "worksheets/paginas.h"
 #include "worksheets/report_frame.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
+#include <QPrintPreviewDialog>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #include "platform/dialog_button.h"
 
@@ -51,6 +54,14 @@ void WorksheetTest::answer_page_count(const QString &pages, const QString &lengt
 void WorksheetTest::answer_previews(platform::report_previews::Responder responder)
 {
     platform::report_previews::set_responder(std::move(responder));
+}
+
+void WorksheetTest::print_from_menu(QAction *command, const QString &pages)
+{
+    answer_page_count(pages);
+    answer_previews(
+        [](QPrintPreviewDialog &preview) { platform::report_previews::print(preview); });
+    command->trigger();
 }
 
 QWidget *WorksheetTest::report_owner()
@@ -97,6 +108,18 @@ void expect_first_bands_filled(const platform::ReportPage &page, std::size_t fil
             }
         }
     }
+}
+
+QStringList packed_lines(const QString &page)
+{
+    QStringList lines;
+    for (QString line : page.split(QLatin1Char('\n'))) {
+        line.remove(QRegularExpression(QStringLiteral("\\s")));
+        if (!line.isEmpty()) {
+            lines << line;
+        }
+    }
+    return lines;
 }
 
 const platform::PrintedItem &digit(const platform::PrintedBand &band, int exercise, char column,

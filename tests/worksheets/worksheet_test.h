@@ -6,11 +6,13 @@
 #include "worksheets/worksheet_commands.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
 
+class QAction;
 class WorksheetForm;
 
 namespace worksheet_test {
@@ -32,6 +34,9 @@ protected:
     void answer_page_count(const QString &pages, const QString &length = QStringLiteral("297"));
     // What the next previews do (print, look at the preview).
     void answer_previews(platform::report_previews::Responder responder);
+    // A print command of the menu, answered with this many pages and printed
+    // from its preview into worksheet.pdf.
+    void print_from_menu(QAction *command, const QString &pages);
 
     // A new report form of that class, owned by the main window.
     template <typename Form> static Form *new_report() { return new Form(report_owner()); }
@@ -74,6 +79,9 @@ private:
 // On a page of a report form, the first `filled` detail bands carry their
 // numbers, signs and bars, and the others none.
 void expect_first_bands_filled(const platform::ReportPage &page, std::size_t filled);
+
+// The lines of a page of pdftotext's text that carry any, every blank taken out.
+QStringList packed_lines(const QString &page);
 
 // The solutions group that the digits printed in a band of the worksheets
 // without borrowing call for.
