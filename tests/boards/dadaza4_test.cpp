@@ -57,12 +57,12 @@ TEST(BoardFourDraw, ExpectedDigitsAreThoseOfTheTrueDifference)
     };
     for (const Case &c : cases) {
         ScriptedRandom random(c.draws);
-        const TwoColumnBorrow e = draw_two_column_borrow(random);
+        const BorrowExercise e = draw_two_column_borrow(random);
         EXPECT_EQ(random.drawn(), c.draws.size()) << c.name;
-        EXPECT_EQ(e.minuend_d * 10 + e.minuend_u, c.minuend) << c.name;
-        EXPECT_EQ(e.subtrahend_d * 10 + e.subtrahend_u, c.subtrahend) << c.name;
-        EXPECT_EQ(e.answer_u, c.answer_u) << c.name;
-        EXPECT_EQ(e.answer_d, c.answer_d) << c.name;
+        EXPECT_EQ(e.minuend[1] * 10 + e.minuend[0], c.minuend) << c.name;
+        EXPECT_EQ(e.subtrahend[1] * 10 + e.subtrahend[0], c.subtrahend) << c.name;
+        EXPECT_EQ(e.answer[0], c.answer_u) << c.name;
+        EXPECT_EQ(e.answer[1], c.answer_d) << c.name;
     }
 }
 
@@ -75,23 +75,25 @@ TEST(BoardFourDraw, EveryKeptDrawBorrowsInTheUnitsOnlyAndGivesTheTrueDifference)
                 for (std::uint32_t sd = 0; sd < 10; ++sd) {
                     // A draw that is refused falls through to 30 - 17.
                     ScriptedRandom random({mu, su, md, sd, 0, 7, 3, 1, 0, 7, 3, 1});
-                    const TwoColumnBorrow e = draw_two_column_borrow(random);
+                    const BorrowExercise e = draw_two_column_borrow(random);
                     const bool units_kept = su > mu;
                     const bool tens_kept = sd < md;
                     if (units_kept && tens_kept) {
                         ++kept;
                         EXPECT_EQ(random.drawn(), 4u);
                     }
-                    EXPECT_GT(e.subtrahend_u, e.minuend_u);
-                    EXPECT_LT(e.subtrahend_d, e.minuend_d);
-                    EXPECT_GE(e.minuend_d, 1);
-                    const int difference =
-                        (e.minuend_d * 10 + e.minuend_u) - (e.subtrahend_d * 10 + e.subtrahend_u);
-                    EXPECT_EQ(e.answer_d * 10 + e.answer_u, difference);
-                    EXPECT_GE(e.answer_u, 1);
-                    EXPECT_LE(e.answer_u, 9);
-                    EXPECT_GE(e.answer_d, 0);
-                    EXPECT_LE(e.answer_d, 8);
+                    EXPECT_GT(e.subtrahend[0], e.minuend[0]);
+                    EXPECT_LT(e.subtrahend[1], e.minuend[1]);
+                    EXPECT_GE(e.minuend[1], 1);
+                    const int difference = (e.minuend[1] * 10 + e.minuend[0]) -
+                                           (e.subtrahend[1] * 10 + e.subtrahend[0]);
+                    EXPECT_EQ(e.answer[1] * 10 + e.answer[0], difference);
+                    EXPECT_GE(e.answer[0], 1);
+                    EXPECT_LE(e.answer[0], 9);
+                    EXPECT_GE(e.answer[1], 0);
+                    EXPECT_LE(e.answer[1], 8);
+                    EXPECT_EQ(e.borrow, (std::vector<std::int32_t>{1, 0}));
+                    EXPECT_EQ(e.borrow2, (std::vector<std::int32_t>{1, 0}));
                 }
             }
         }
