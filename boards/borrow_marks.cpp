@@ -119,11 +119,13 @@ QRect mark_place(const Mark &mark, int column_left, const DigitMetrics &metrics)
 {
     const int left = column_left;
     // The ten's "1" ends a small gap before the ink of the digit it borrows
-    // for, which stands centred in its box: the two read as one number.
+    // for, which stands centred in its box: the two read as one number, and
+    // the wider space on the ten's left keeps it apart from the lending digit.
     const auto before = [&](int digit_left, int digit_width) {
         const int digit_ink =
             digit_left + (digit_width - metrics.advance) / 2 + metrics.digit_ink_left;
-        return digit_ink - metrics.advance / 8 - metrics.one_ink_right;
+        const int gap = std::max(3, metrics.advance / 6);
+        return digit_ink - gap - metrics.one_ink_right;
     };
     switch (mark.kind) {
     case MarkKind::borrowed_ten:

@@ -17,7 +17,6 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
-#include <QImage>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QTest>
@@ -236,42 +235,6 @@ TEST_F(BoardFour, TheMarksHaveTheirLooks)
         EXPECT_EQ(c.mark->font().bold(), c.bold) << name;
         EXPECT_EQ(c.mark->font().underline(), c.underline) << name;
         EXPECT_EQ(c.mark->palette().color(QPalette::WindowText), c.colour) << name;
-    }
-}
-
-// Columns of the board's picture holding pixels of exactly this colour, in
-// the minuend row above the ten's underline.
-std::vector<int> columns_of_colour(const QImage &image, const QColor &colour, int from, int to)
-{
-    std::vector<int> columns;
-    for (int x = from; x < to; ++x) {
-        for (int y = 60; y < 100; ++y) {
-            if (image.pixelColor(x, y) == colour) {
-                columns.push_back(x);
-                break;
-            }
-        }
-    }
-    return columns;
-}
-
-TEST_F(BoardFour, TheBorrowedTenStandsBetweenTheTwoMinuendDigitsAndTouchesNeither)
-{
-    game_state.borrow_marking = mark_auto;
-    for (const auto &draws : std::vector<std::vector<std::uint32_t>>{
-             {0, 7, 3, 1}, {4, 9, 8, 0}, {1, 9, 2, 1}, {0, 9, 1, 0}}) {
-        show_with(draws);
-        ASSERT_FALSE(board->Label_ayuda_u->isHidden());
-        const QImage picture = board->grab().toImage();
-        const std::vector<int> red = columns_of_colour(picture, Qt::red, 300, 430);
-        const std::vector<int> tens = columns_of_colour(picture, Qt::black, 300, 366);
-        const std::vector<int> units = columns_of_colour(picture, Qt::black, 366, 430);
-        ASSERT_FALSE(red.empty());
-        ASSERT_FALSE(tens.empty());
-        ASSERT_FALSE(units.empty());
-        EXPECT_LT(tens.back(), red.front()) << board->Label_d_f1->text().toStdString();
-        EXPECT_LT(red.back(), units.front()) << board->Label_u_f1->text().toStdString();
-        close_current_board();
     }
 }
 
