@@ -194,11 +194,14 @@ void BorrowBoard::make_columns(const BorrowBoardDesign &borrow)
 {
     for (std::size_t at = 0; at < borrow.column_lefts.size(); ++at) {
         const int left = borrow.column_lefts[at];
-        // The hundreds' and thousands' minuend digits are a little shorter.
+        // The hundreds' and thousands' minuend boxes are a little shorter.
         const int minuend_height = at >= 2 ? 51 : 56;
+        QLabel *minuend = make_digit_label(this, {left, minuend_top, digit_width, minuend_height},
+                                           Qt::AlignHCenter);
+        // At the top of their boxes, so that all stand on one line.
+        minuend->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         columns_.push_back(
-            {make_digit_label(this, {left, minuend_top, digit_width, minuend_height},
-                              Qt::AlignHCenter),
+            {minuend,
              make_digit_label(this, {left, subtrahend_top, digit_width, 51}, Qt::AlignHCenter),
              make_digit_label(this, {left, borrow.result_top, digit_width, 56}, Qt::AlignHCenter)});
     }
