@@ -6,21 +6,16 @@ namespace platform {
 
 ClickLabel::ClickLabel(const QString &text, QWidget *parent) : QLabel(text, parent) {}
 
-void ClickLabel::mousePressEvent(QMouseEvent *event)
+void ClickLabel::mousePressEvent(QMouseEvent *)
 {
-    if (event->button() == Qt::LeftButton) {
-        emit pressed();
-    }
+    emit pressed();
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton) {
-        return;
-    }
     const bool inside = rect().contains(event->position().toPoint());
     // The click is reported before the release, so that the release has the last word.
-    if (inside) {
+    if (inside && event->button() == Qt::LeftButton) {
         emit clicked();
     }
     emit released();

@@ -4,7 +4,8 @@
 
 namespace platform {
 
-// A label that reports the mouse like a control: pressed, released, clicked.
+// A label that reports the mouse like a control: pressed and released by any
+// button, clicked by the left one only.
 class ClickLabel : public QLabel {
     Q_OBJECT
 

@@ -1,6 +1,8 @@
 #include "platform/message_box.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -61,6 +63,27 @@ QMessageBox::Icon qt_icon(MessageIcon icon)
     return QMessageBox::NoIcon;
 }
 
+// A question that Escape must not answer: Qt would make "No" its escape
+// button, so the box gets none, and Escape and the close box do nothing.
+class AnswerRequired : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel)) {
+            return true;
+        }
+        if (event->type() == QEvent::Close && watched == parent()) {
+            event->ignore();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 MessageAnswer run_real_box(QWidget *owner, const QString &text, const QString &caption,
                            MessageIcon icon, MessageButtons buttons, DefaultButton default_button)
 {
@@ -75,6 +98,9 @@ MessageAnswer run_real_box(QWidget *owner, const QString &text, const QString &c
     QPushButton *yes = box.addButton(QStringLiteral("&Sí"), QMessageBox::YesRole);
     QPushButton *no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
     box.setDefaultButton(default_button == DefaultButton::first ? yes : no);
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    AnswerRequired answer_required(&box);
+    box.installEventFilter(&answer_required);
     box.exec();
     return box.clickedButton() == yes ? MessageAnswer::yes : MessageAnswer::no;
 }

@@ -78,6 +78,27 @@ QString why_not_playable(const QString &path)
     return {};
 }
 
+struct Recording {
+    bool on = false;
+    std::vector<QString> calls;
+};
+
+Recording &recording()
+{
+    static Recording state;
+    return state;
+}
+
+// True when the call is only listed.
+bool recorded(const char *call)
+{
+    if (!recording().on) {
+        return false;
+    }
+    recording().calls.push_back(QString::fromLatin1(call));
+    return true;
+}
+
 float loudest_sample(const std::vector<float> &samples)
 {
     float peak = 0.0f;
@@ -191,6 +212,9 @@ bool MidiMusic::open(const QString &path, QString *error)
 
 void MidiMusic::play()
 {
+    if (recorded("play")) {
+        return;
+    }
     if (!engine_ || (!engine_->started() && !engine_->start())) {
         return;
     }
@@ -209,6 +233,9 @@ void MidiMusic::play()
 
 void MidiMusic::stop()
 {
+    if (recorded("stop")) {
+        return;
+    }
     if (!engine_ || !engine_->started() || !engine_->is_playing()) {
         return;
     }
@@ -252,5 +279,24 @@ int MidiMusic::sounding_voices() const
     return engine_ && engine_->started() ? fluid_synth_get_active_voice_count(engine_->synth.get())
                                          : 0;
 }
+
+namespace music {
+
+void set_recording(bool recording_on)
+{
+    recording().on = recording_on;
+}
+
+const std::vector<QString> &calls()
+{
+    return recording().calls;
+}
+
+void clear()
+{
+    recording().calls.clear();
+}
+
+} // namespace music
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -44,5 +45,13 @@ private:
     Output output_;
     std::unique_ptr<Engine> engine_;
 };
+
+// Test hooks: while recording, no music plays: every play and stop of any
+// music is listed instead, as "play" and "stop".
+namespace music {
+void set_recording(bool recording);
+const std::vector<QString> &calls();
+void clear();
+} // namespace music
 
 } // namespace platform

@@ -8,6 +8,12 @@ namespace platform {
 
 namespace {
 
+QSize &pretended_size()
+{
+    static QSize size;
+    return size;
+}
+
 QScreen *screen_of(const QWidget &window)
 {
     QScreen *screen = window.screen();
@@ -18,6 +24,9 @@ QScreen *screen_of(const QWidget &window)
 
 QRect screen_area(const QWidget &window)
 {
+    if (pretended_size().isValid()) {
+        return QRect(QPoint(0, 0), pretended_size());
+    }
     const QScreen *screen = screen_of(window);
     return screen ? screen->geometry() : QRect();
 }
@@ -41,5 +50,19 @@ QPixmap screen_picture(const QWidget &window)
     }
     return screen->grabWindow(0);
 }
+
+namespace screens {
+
+void pretend_size(const QSize &size)
+{
+    pretended_size() = size;
+}
+
+void clear()
+{
+    pretended_size() = QSize();
+}
+
+} // namespace screens
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 #include <QRect>
+#include <QSize>
 
 class QWidget;
 
@@ -16,5 +17,12 @@ void centre_on_screen(QWidget &window);
 // A picture of everything on the window's screen at this moment; a null
 // picture where the system does not let programs read the screen.
 QPixmap screen_picture(const QWidget &window);
+
+// Test hook: while set, screen_area() gives a screen of this size at the
+// origin, whatever the real screen is.
+namespace screens {
+void pretend_size(const QSize &size);
+void clear();
+} // namespace screens
 
 } // namespace platform

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include <unistd.h>
+
 namespace platform {
 
 namespace {
@@ -34,15 +36,30 @@ std::optional<QByteArray> read_open_file(QFile &file, qint64 limit)
     return bytes;
 }
 
+// Every count is checked: the file is unbuffered, so a short count is what
+// the disk took, and the rest is tried until the disk refuses it.
 bool write_bytes(QSaveFile &file, const QByteArray &bytes)
 {
     const qint64 fault_at = fault_state().write_fault_at;
-    if (fault_at >= 0 && bytes.size() > fault_at) {
-        // The bytes before the fault reach the disk, as a failing disk leaves them.
-        file.write(bytes.constData(), fault_at);
-        return false;
+    const qint64 size = bytes.size();
+    const qint64 wanted = fault_at >= 0 ? std::min(size, fault_at) : size;
+    qint64 done = 0;
+    while (done < wanted) {
+        const qint64 count = file.write(bytes.constData() + done, wanted - done);
+        if (count <= 0) {
+            return false;
+        }
+        done += count;
     }
-    return file.write(bytes) == bytes.size();
+    // A faulty disk takes the bytes before the fault and then fails.
+    return wanted == size;
+}
+
+// The bytes reach the disk itself before the file takes the old one's place:
+// some file systems report a full disk only here.
+bool flush_to_disk(QSaveFile &file)
+{
+    return file.flush() && file.error() == QFileDevice::NoError && ::fsync(file.handle()) == 0;
 }
 
 } // namespace
@@ -58,11 +75,16 @@ std::optional<QByteArray> read_file(const QString &path, qint64 limit)
 
 FileWrite write_file(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::WriteOnly)) {
+    if (path.isEmpty()) {
         return FileWrite::not_created;
     }
-    if (!write_bytes(file, bytes)) {
+    QSaveFile file(path);
+    // Buffered, a write reports success for bytes that may never reach the
+    // disk, and the commit puts the file in place all the same.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        return FileWrite::not_created;
+    }
+    if (!write_bytes(file, bytes) || !flush_to_disk(file)) {
         file.cancelWriting(); // the new file is dropped, the old one kept
         return FileWrite::failed;
     }

@@ -16,8 +16,10 @@ std::optional<QByteArray> read_file(const QString &path, qint64 limit = -1);
 enum class FileWrite { written, not_created, failed };
 
 // Writes a file whole or not at all: the bytes go into a new file beside it,
-// which takes its place only once every byte is written. Until then, and after
-// any failure, a file of that name stays as it was.
+// which takes its place only once every byte is on the disk (every write's
+// count, the flush and the sync to the disk checked). Until then, and after
+// any failure (a full disk, a file-size limit), a file of that name stays as
+// it was, byte for byte, and nothing is left beside it.
 FileWrite write_file(const QString &path, const QByteArray &bytes);
 
 // Test hooks: faults of the disk. While set, reading a byte at or past

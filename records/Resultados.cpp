@@ -6,46 +6,21 @@
 #include "platform/fonts.h"
 #include "platform/gradient_button.h"
 #include "platform/hints.h"
-#include "platform/message_box.h"
-#include "platform/whole_file.h"
 #include "shell/menu.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
 
-#include <algorithm>
-#include <cstring>
-
 TForm_Resultados *Form_Resultados = nullptr;
-
-ResultsRecord results_header;
-ResultsFile results_file;
-QString results_path;
-QString last_results_path;
-bool last_results_file_longer = false;
-int results_records_read = 0;
 
 namespace {
 
-const QString unreadable_text = QStringLiteral("E R R O R\n\nProblemas al abrir o leer archivo.");
-const QString not_results_text =
-    QStringLiteral("E R R O R\n\nEl fichero no es de Resultados\no no pertenece a esta serie.");
-const QString too_long_text =
-    QStringLiteral("ATENCION\n\nEl fichero de Resultados ya es muy largo.\nDebe guardar en otro "
-                   "archivo, con otro nombre.");
-const QString save_problem_text =
-    QStringLiteral("Error.\n\nProblemas para guardar resultados.\n\nPrueba con otro archivo");
-const QString not_created_text =
-    QStringLiteral("E R R O R\n\nEl fichero no existe.\nProblemas para crear archivo nuevo.");
-const QString write_problem_text =
-    QStringLiteral("E R R O R\n\nProblemas para crear o grabar en archivo.");
 const QString not_available_text = QStringLiteral(
     "Opción no disponible.\n\nNo se ha leído ningún archivo\no\nla última operación de lectura "
     "o grabación de resultados\nno se completó o falló.\n\nUsa la opción 'Guardar como...'.");
@@ -53,67 +28,9 @@ const QString not_available_text = QStringLiteral(
 const QString results_filter =
     QStringLiteral("Resultados ravediz (*.kdv);;Todos los archivos (*.*)");
 
-constexpr qsizetype record_size = static_cast<qsizetype>(results_record_size);
-
-// The hourglass for the life of a file operation, or until put back earlier
-// (before a message box, which should not show the hourglass).
-class WaitCursor {
-public:
-    WaitCursor() { set_wait_cursor(0); }
-    ~WaitCursor() { restore(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-
-    void restore()
-    {
-        if (shown_) {
-            set_wait_cursor(1);
-            shown_ = false;
-        }
-    }
-
-private:
-    bool shown_ = true;
-};
-
-// A file error: the beep, then the box with the error icon.
-void error_box(QWidget *owner, const QString &text)
-{
-    platform::beep();
-    platform::message_box(owner, text, QString::fromLatin1(game_state.message_caption),
-                          platform::MessageIcon::error, platform::MessageButtons::ok);
-}
-
 void return_to_start_folder()
 {
     platform::set_current_folder(start_directory);
-}
-
-std::int32_t counter_from_file(std::int32_t counter)
-{
-    return std::clamp(counter, 0, counter_limit);
-}
-
-std::span<const ResultsRecord> current_players()
-{
-    const int count = std::clamp(game_state.player_count, 0, max_players);
-    return {player_results, static_cast<std::size_t>(count)};
-}
-
-QByteArray current_players_bytes()
-{
-    QByteArray bytes;
-    for (const ResultsRecord &player : current_players()) {
-        const ResultsRecordBytes record = results_record_to_file_bytes(player);
-        bytes.append(reinterpret_cast<const char *>(record.data()), record_size);
-    }
-    return bytes;
-}
-
-void mark_results_written()
-{
-    game_state.results_saved = 1;
-    game_state.results_file_valid = 1;
 }
 
 void name_file_in_label(const QString &format_before_name)
@@ -123,321 +40,12 @@ void name_file_in_label(const QString &format_before_name)
     label->setVisible(true);
 }
 
-// Offers the save dialog until `attempt` succeeds with the path chosen.
-int choose_file_to_write(QWidget *owner, int (*attempt)(QWidget *owner))
-{
-    platform::FileDialog &dialog = Form_Resultados->SaveDialog_resultados;
-    dialog.set_file_name(results_path);
-    while (dialog.execute(owner)) {
-        results_path = dialog.file_name();
-        if (attempt(owner) == 1) {
-            return 1;
-        }
-    }
-    return 0;
-}
-
-int write_into_results_path(QWidget *owner)
-{
-    return write_results_file(owner, results_path);
-}
-
 void pop_up_left_of(QMenu *menu, const QWidget *button)
 {
     menu->popup(popup_origin_left_of(button->mapToGlobal(QPoint(0, 0)), menu->sizeHint()));
 }
 
 } // namespace
-
-// The results file.
-
-ResultsRecord make_results_header()
-{
-    ResultsRecord header;
-    copy_name(header.name, results_signature);
-    date_record_today(header);
-    return header;
-}
-
-void ResultsFile::open(QByteArray bytes)
-{
-    bytes_ = std::move(bytes);
-    next_ = std::min(record_size, bytes_.size());
-    open_ = true;
-}
-
-bool ResultsFile::read_record(ResultsRecord &record)
-{
-    if (!open_ || bytes_.size() - next_ < record_size) {
-        return false;
-    }
-    const auto *at = reinterpret_cast<const std::uint8_t *>(bytes_.constData() + next_);
-    record = results_record_from_file_bytes(
-        std::span<const std::uint8_t, results_record_size>(at, results_record_size));
-    next_ += record_size;
-    return true;
-}
-
-void ResultsFile::close()
-{
-    bytes_.clear();
-    next_ = 0;
-    open_ = false;
-}
-
-ResultsRecordBytes results_record_to_file_bytes(const ResultsRecord &record)
-{
-    ResultsRecord copy = record;
-    platform::window_field_to_oem(record.name, copy.name, sizeof copy.name);
-    return results_record_to_bytes(copy);
-}
-
-ResultsRecord
-results_record_from_file_bytes(std::span<const std::uint8_t, results_record_size> bytes)
-{
-    ResultsRecord record = results_record_from_bytes(bytes);
-    char oem_name[sizeof record.name];
-    std::memcpy(oem_name, record.name, sizeof oem_name);
-    // Kept to 25 characters and its NUL, though the file may fill all 26 bytes.
-    platform::oem_field_to_window(oem_name, record.name, sizeof record.name);
-    for (int column = 0; column < results_columns; ++column) {
-        record.hits[column] = counter_from_file(record.hits[column]);
-        record.misses[column] = counter_from_file(record.misses[column]);
-    }
-    if (record.day < 1 || record.day > 31) {
-        record.day = 0;
-    }
-    if (record.month < 1 || record.month > 12) {
-        record.month = 0;
-    }
-    return record;
-}
-
-bool has_results_signature(const QByteArray &file_bytes)
-{
-    // The signature with its NUL: a shorter file, an empty one included, is no results file.
-    return file_bytes.size() >= qsizetype(sizeof results_signature) &&
-           std::memcmp(file_bytes.constData(), results_signature, sizeof results_signature) == 0;
-}
-
-std::vector<ResultsRecord> results_file_records(const QByteArray &file_bytes)
-{
-    ResultsFile file;
-    file.open(file_bytes);
-    std::vector<ResultsRecord> records;
-    ResultsRecord record;
-    while (file.read_record(record)) {
-        records.push_back(record);
-    }
-    return records;
-}
-
-QByteArray results_file_bytes(const ResultsRecord &header, std::span<const ResultsRecord> players)
-{
-    const ResultsRecordBytes header_bytes = results_record_to_bytes(header);
-    QByteArray bytes(reinterpret_cast<const char *>(header_bytes.data()), record_size);
-    for (const ResultsRecord &player : players) {
-        const ResultsRecordBytes record = results_record_to_file_bytes(player);
-        bytes.append(reinterpret_cast<const char *>(record.data()), record_size);
-    }
-    return bytes;
-}
-
-AppendCheck check_append(const QByteArray &file_bytes, int new_players)
-{
-    if (!has_results_signature(file_bytes)) {
-        return AppendCheck::not_results;
-    }
-    // Records appended after a broken tail would be read out of step.
-    if (file_bytes.size() % record_size != 0) {
-        return AppendCheck::damaged;
-    }
-    const qsizetype players_in_file = file_bytes.size() / record_size - 1;
-    return players_in_file + new_players > max_players ? AppendCheck::too_long : AppendCheck::fits;
-}
-
-QString results_pattern_for(const QString &start_folder)
-{
-    QString parent = start_folder;
-    if (parent.endsWith(QLatin1Char('/'))) {
-        parent.chop(1);
-    }
-    const qsizetype last_slash = parent.lastIndexOf(QLatin1Char('/'));
-    if (last_slash >= 0) {
-        parent.truncate(last_slash);
-    }
-    return parent + QStringLiteral("/resultad/*.kdv");
-}
-
-void make_results_pattern()
-{
-    results_path = results_pattern_for(start_directory);
-}
-
-int choose_results_file(QWidget *owner)
-{
-    platform::FileDialog &dialog = Form_Resultados->OpenDialog_resultados;
-    dialog.set_file_name(results_path);
-    while (dialog.execute(owner)) {
-        const QString chosen = dialog.file_name();
-        if (check_results_file(owner, chosen) == 1) {
-            results_path = chosen;
-            return 1;
-        }
-    }
-    return 0;
-}
-
-int check_results_file(QWidget *owner, const QString &path)
-{
-    WaitCursor wait;
-    results_file.close();
-    const auto refuse = [&](const QString &text) {
-        wait.restore();
-        error_box(owner, text);
-        return 0;
-    };
-    // The header first, so that a large file of another kind is not read whole.
-    const std::optional<QByteArray> header = platform::read_file(path, record_size);
-    if (!header) {
-        return refuse(unreadable_text);
-    }
-    if (!has_results_signature(*header)) {
-        return refuse(not_results_text);
-    }
-    const std::optional<QByteArray> whole = platform::read_file(path);
-    if (!whole) {
-        return refuse(unreadable_text);
-    }
-    if (!has_results_signature(*whole)) {
-        return refuse(not_results_text);
-    }
-    results_file.open(*whole);
-    return 1;
-}
-
-int read_results_file(QWidget *owner)
-{
-    if (choose_results_file(owner) == 0) {
-        return 0;
-    }
-    const WaitCursor wait;
-    // The whole file is in memory and checked: nothing below can fail, so the
-    // game's players are replaced only by a complete set.
-    std::vector<ResultsRecord> records;
-    ResultsRecord record;
-    while (results_file.read_record(record)) {
-        records.push_back(record);
-    }
-    results_file.close();
-
-    QComboBox *names = Form_Resultados->ComboBox_nombres;
-    names->clear();
-    reset_results();
-    reset_points();
-    reset_all_board_counters();
-    results_records_read = static_cast<int>(records.size());
-    int count = 0;
-    for (const ResultsRecord &player : records) {
-        names->addItem(platform::window_field_to_text(player.name));
-        if (count < max_players) {
-            player_results[count] = player;
-            copy_name(player_points[count + 1].name, player.name);
-            ++count;
-        }
-    }
-    game_state.player_count = count;
-    return 1;
-}
-
-int choose_append_file(QWidget *owner)
-{
-    return choose_file_to_write(owner, append_results);
-}
-
-int append_results(QWidget *owner)
-{
-    const QString path = results_path;
-    if (!QFileInfo::exists(path)) {
-        const QByteArray header = results_file_bytes(results_header, {});
-        switch (platform::write_file(path, header + current_players_bytes())) {
-        case platform::FileWrite::written:
-            mark_results_written();
-            return 1;
-        case platform::FileWrite::not_created:
-            error_box(owner, not_created_text);
-            return 0;
-        case platform::FileWrite::failed:
-            platform::show_message(save_problem_text);
-            return 0;
-        }
-        return 0;
-    }
-
-    // An existing file is never made again: it is read, checked and put back
-    // whole with the new records, or left as it was.
-    WaitCursor wait;
-    const std::optional<QByteArray> existing = platform::read_file(path);
-    const AppendCheck check =
-        existing ? check_append(*existing, game_state.player_count) : AppendCheck::damaged;
-    wait.restore();
-    switch (check) {
-    case AppendCheck::not_results:
-        error_box(owner, not_results_text);
-        return 0;
-    case AppendCheck::too_long:
-        error_box(owner, too_long_text);
-        return 0;
-    case AppendCheck::damaged:
-        platform::show_message(save_problem_text);
-        return 0;
-    case AppendCheck::fits:
-        break;
-    }
-    if (platform::write_file(path, *existing + current_players_bytes()) !=
-        platform::FileWrite::written) {
-        platform::show_message(save_problem_text);
-        return 0;
-    }
-    mark_results_written();
-    return 1;
-}
-
-int choose_save_file(QWidget *owner)
-{
-    return choose_file_to_write(owner, write_into_results_path);
-}
-
-int write_results_file(QWidget *owner, const QString &path)
-{
-    const QByteArray bytes = results_file_bytes(results_header, current_players());
-    switch (platform::write_file(path, bytes)) {
-    case platform::FileWrite::written:
-        mark_results_written();
-        return 1;
-    case platform::FileWrite::not_created:
-        error_box(owner, write_problem_text);
-        return 0;
-    case platform::FileWrite::failed:
-        platform::show_message(save_problem_text);
-        return 0;
-    }
-    return 0;
-}
-
-// Results printing: nothing is printed yet.
-
-void print_current_results(QWidget *owner)
-{
-    (void)owner;
-}
-
-void print_results_file(QWidget *owner)
-{
-    (void)owner;
-}
-
-// The window.
 
 RecordDate stamp_date(const QString &day_text, int month_index, const QString &year_text)
 {
@@ -793,7 +401,7 @@ void TForm_Resultados::Guardar1Click()
         write_results_file(this, last_results_path);
         return;
     }
-    error_box(this, not_available_text);
+    results_error_box(this, not_available_text);
 }
 
 void TForm_Resultados::Aadiralarchivo1Click()

@@ -35,19 +35,21 @@ TForm_aviso_error::TForm_aviso_error(QWidget *parent) : platform::Form(parent)
     // No close box; on top, so that a board that stays on top cannot hide it.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowStaysOnTopHint);
-    set_client_size(500, 230);
+    set_client_size(500, 232);
     platform::set_colour(this, QPalette::Window, maroon);
     setAutoFillBackground(true);
     set_key_preview(true);
 
+    // Each label has room for two lines: the texts callers put in are as long
+    // as the dialog's own, and the substitute fonts are wider than the design's.
     Label1 = make_message_label(this, QStringLiteral("El número que has pulsado NO es correcto."),
-                                QRect(16, 14, 468, 84));
+                                QRect(16, 12, 468, 72));
     Label2 =
-        make_message_label(this, QStringLiteral("Vuelve a calcularlo."), QRect(16, 100, 468, 56));
+        make_message_label(this, QStringLiteral("Vuelve a calcularlo."), QRect(16, 88, 468, 72));
 
-    platform::add_button_plate(this, QRect(174, 164, 152, 50));
+    platform::add_button_plate(this, QRect(174, 168, 152, 50));
     MTranBtn1 = new platform::TransparentButton(QStringLiteral("Seguir"), this);
-    MTranBtn1->setGeometry(174, 164, 152, 50);
+    MTranBtn1->setGeometry(174, 168, 152, 50);
     MTranBtn1->setFont(platform::pixel_font(QStringLiteral("Arial"), 24, true));
     MTranBtn1->set_text_colour(white);
 

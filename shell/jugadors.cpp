@@ -9,12 +9,13 @@
 #include "shell/game_services.h"
 #include "shell/window_roll.h"
 
-#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QTimer>
 #include <QValidator>
+
+#include <algorithm>
 
 TForm_jugadores *Form_jugadores = nullptr;
 
@@ -190,6 +191,7 @@ void TForm_jugadores::create_name_boxes()
         platform::set_colour(box, QPalette::Text, navy);
         platform::set_colour(box, QPalette::Base, aqua);
         platform::set_hint(box, QStringLiteral("Escribe el nombre de un jugador o jugadora"));
+        box->installEventFilter(this);
         *boxes[index] = box;
     }
 }
@@ -205,7 +207,6 @@ void TForm_jugadores::create_buttons()
     xpButton2 = new platform::DialogButton(QStringLiteral("&Jugar"), this);
     xpButton2->setGeometry(323, 268, 130, 42);
     xpButton2->set_text_colour(QColor(0, 0, 255));
-    xpButton2->set_default_button(true);
     connect(xpButton2, &QPushButton::clicked, this, &TForm_jugadores::xpButton2Click);
 
     for (platform::DialogButton *button : {xpButton1, xpButton2}) {
@@ -235,17 +236,12 @@ void TForm_jugadores::FormCreate()
     Timer_persiana->stop();
     roll_full_width = width();
     roll_full_height = height();
-    setFixedSize(width(), 1);
-    setFixedSize(1, 1);
-    roll_small_width = width();
-    roll_small_height = height();
+    const QSize small = shrink_for_roll(*this);
+    roll_small_width = small.width();
+    roll_small_height = small.height();
     // Placed once where the full dialog stands centred on the screen; later
     // showings keep the place it last had.
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.left() + area.width() / 2 - roll_full_width / 2,
-             area.top() + area.height() / 2 - roll_full_height / 2);
-    }
+    place_for_full_size(*this, roll_full_width, roll_full_height);
 }
 
 void TForm_jugadores::FormShow()
@@ -265,9 +261,40 @@ void TForm_jugadores::Timer_persianaTimer()
     set_width_grow_height(*this, roll_full_width, roll_full_height, false);
 }
 
+bool TForm_jugadores::eventFilter(QObject *watched, QEvent *event)
+{
+    // A child who has typed a name and presses Enter wants the next box, not
+    // a game of the names typed so far.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && is_name_box(watched)) {
+            next_name_box(static_cast<QWidget *>(watched))->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return platform::Form::eventFilter(watched, event);
+}
+
+bool TForm_jugadores::is_name_box(const QObject *object) const
+{
+    const auto boxes = name_boxes();
+    return std::find(boxes.begin(), boxes.end(), object) != boxes.end();
+}
+
+QWidget *TForm_jugadores::next_name_box(QWidget *box) const
+{
+    QWidget *next = box->nextInFocusChain();
+    while (!is_name_box(next)) {
+        next = next->nextInFocusChain();
+    }
+    return next;
+}
+
 void TForm_jugadores::FormClose(platform::CloseAction &action)
 {
     (void)action;
+    // A dialog ended before the first tick must not roll open while hidden.
+    Timer_persiana->stop();
     shrink_height(*this, roll_small_width, roll_small_height, true);
 }
 

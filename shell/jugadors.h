@@ -41,7 +41,8 @@ QStringList store_player_names(const QStringList &typed);
 QString names_left_out_text(const QStringList &left_out);
 
 // "¿ Quién va a jugar ?": the names of the players, rolled open when it shows
-// and rolled up however it ends.
+// and rolled up however it ends. Enter moves on to the next name box; only
+// "Jugar" itself (a click, Space on it, Alt+J) starts the game.
 class TForm_jugadores : public platform::Form {
     Q_OBJECT
 
@@ -84,8 +85,12 @@ public:
 protected:
     void FormShow() override;
     void FormClose(platform::CloseAction &action) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool is_name_box(const QObject *object) const;
+    // The name box after this one in the tab order; after the last, the first.
+    QWidget *next_name_box(QWidget *box) const;
     void create_title();
     void create_name_boxes();
     void create_buttons();

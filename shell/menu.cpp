@@ -12,7 +12,10 @@
 #include "platform/label.h"
 #include "platform/message_box.h"
 #include "platform/push_panel.h"
+#include "platform/screen.h"
 #include "records/Resultados.h"
+#include "records/puntos.h"
+#include "shell/author_settings.h"
 #include "shell/game_services.h"
 #include "shell/jugadors.h"
 
@@ -26,7 +29,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -454,6 +456,7 @@ void TForm_menu::connect_handlers()
     const std::pair<QAction *, void (TForm_menu::*)()> items[] = {
         {Iniciarnuevojuego1, &TForm_menu::Iniciarnuevojuego1Click},
         {Los10mejoresjugadores1, &TForm_menu::Los10mejoresjugadores1Click},
+        {Directoriodepuntuaciones1, &TForm_menu::Directoriodepuntuaciones1Click},
         {Terminar1, &TForm_menu::Terminar1Click},
         {Iniciolumbossinllevarse1, &TForm_menu::Iniciolumbossinllevarse1Click},
         {Iniciolumbosconllevadas1, &TForm_menu::Iniciolumbosconllevadas1Click},
@@ -553,7 +556,7 @@ void TForm_menu::ApplicationHint(const QString &hint)
 
 void TForm_menu::FormShow()
 {
-    const QSize screen = QApplication::primaryScreen()->size();
+    const QSize screen = platform::screen_area(*this).size();
     if (screen_too_small(screen.width(), screen.height())) {
         platform::message_box(
             this,
@@ -927,7 +930,15 @@ void TForm_menu::Agnadirnuevosjugadores1Click()
 
 // Scores and results.
 
-void TForm_menu::Los10mejoresjugadores1Click() {}
+void TForm_menu::Los10mejoresjugadores1Click()
+{
+    // The board on show stays open behind the table.
+    platform::set_current_folder(start_directory);
+    Form_puntos->show_modal();
+}
+
+// The score-folder dialog is never offered: the score file stays in the start folder.
+void TForm_menu::Directoriodepuntuaciones1Click() {}
 
 void TForm_menu::Leerjugadoresdearchivo1Click()
 {
@@ -992,8 +1003,30 @@ void TForm_menu::Clculomental2Click() {}
 
 // Help.
 
-void TForm_menu::Ayuda2Click() {}
+void TForm_menu::Ayuda2Click()
+{
+    platform::set_current_folder(start_directory);
+    // A missing help file or viewer is the desktop's business: the game says nothing.
+    platform::open_document(QStringLiteral("dadaza.chm"));
+}
 
-void TForm_menu::Autor1Click() {}
+void TForm_menu::Autor1Click()
+{
+    platform::show_message(
+        QStringLiteral("\nProgramador y autor de este programa:\n\n%1.\n\n%2\n\n%3")
+            .arg(QString::fromUtf8(author_name), QString::fromUtf8(author_contact),
+                 QString::fromUtf8(author_country)));
+}
 
-void TForm_menu::Versin1Click() {}
+void TForm_menu::Versin1Click()
+{
+    platform::set_current_folder(start_directory);
+    const QString page = QStringLiteral("ravediz.htm");
+    if (file_exists(page) == 1) {
+        platform::open_document(page);
+        return;
+    }
+    platform::show_message(
+        QStringLiteral("\n%1.\n\n%2\n\n\n\nFalta el archivo 'htm' de información.\n")
+            .arg(QString::fromUtf8(author_name), QString::fromUtf8(author_contact)));
+}

@@ -182,6 +182,7 @@ public:
 
     // Scores and results.
     void Los10mejoresjugadores1Click();
+    void Directoriodepuntuaciones1Click();
     void Leerjugadoresdearchivo1Click();
     void Controlderesultados1Click();
 

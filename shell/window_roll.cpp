@@ -2,6 +2,9 @@
 
 #include "platform/form.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <algorithm>
 
 namespace {
@@ -218,4 +221,20 @@ void shrink_height(platform::Form &form, std::int32_t /*width*/, std::int32_t he
 {
     Roll roll(form);
     run_pass(roll, form, Dimension::height, height, Direction::shrink, repaint);
+}
+
+QSize shrink_for_roll(platform::Form &form)
+{
+    form.setFixedSize(form.width(), 1);
+    form.setFixedSize(1, 1);
+    return form.size();
+}
+
+void place_for_full_size(platform::Form &form, std::int32_t full_width, std::int32_t full_height)
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        form.move(area.left() + area.width() / 2 - full_width / 2,
+                  area.top() + area.height() / 2 - full_height / 2);
+    }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSize>
+
 #include <cstdint>
 
 namespace platform {
@@ -56,3 +58,11 @@ void set_width_grow_height(platform::Form &form, std::int32_t width, std::int32_
                            bool repaint);
 // Shrinks the height only: a dialog rolling up.
 void shrink_height(platform::Form &form, std::int32_t width, std::int32_t height, bool repaint);
+
+// What a dialog that rolls open and shut does once at its creation: it shrinks
+// to the smallest size the system gives it when asked for 1 x 1 (the height
+// first) and returns that size, the target of its roll-up.
+QSize shrink_for_roll(platform::Form &form);
+// Places a rolled-up dialog where, once rolled open to its full size, it
+// stands in the middle of the screen (each half rounded toward zero).
+void place_for_full_size(platform::Form &form, std::int32_t full_width, std::int32_t full_height);

@@ -1,7 +1,10 @@
 #include "platform/message_box.h"
 #include "platform/translations.h"
+#include "tests/support/real_message_boxes.h"
 
 #include <QCoreApplication>
+#include <QMessageBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +70,45 @@ TEST_F(MessageBoxes, BeepsAreCounted)
     EXPECT_EQ(platform::message_boxes::beeps(), 2);
     platform::message_boxes::clear();
     EXPECT_EQ(platform::message_boxes::beeps(), 0);
+}
+
+// The real boxes, as a child at the keyboard meets them.
+TEST(RealMessageBoxes, AYesNoQuestionStaysOpenUnderEscapeAndTheCloseBox)
+{
+    for (const MessageAnswer answer : {MessageAnswer::yes, MessageAnswer::no}) {
+        for (const DefaultButton default_button : {DefaultButton::first, DefaultButton::second}) {
+            bool open_after_escape = false;
+            const test_support::RealMessageBoxes boxes({[&](QMessageBox &box) {
+                test_support::try_escape_and_close(box);
+                open_after_escape = box.isVisible();
+                if (open_after_escape) {
+                    test_support::click_answer(box, answer);
+                }
+            }});
+            EXPECT_EQ(platform::message_box(nullptr, "\n¿Seguro?\n", "Dadaza",
+                                            MessageIcon::question, MessageButtons::yes_no,
+                                            default_button),
+                      answer);
+            EXPECT_TRUE(open_after_escape);
+            EXPECT_EQ(boxes.boxes_seen(), 1);
+        }
+    }
+}
+
+TEST(RealMessageBoxes, EscapeClosesAOneButtonBox)
+{
+    bool closed_by_escape = false;
+    const test_support::RealMessageBoxes boxes({[&](QMessageBox &box) {
+        QTest::keyClick(&box, Qt::Key_Escape);
+        closed_by_escape = !box.isVisible();
+        if (!closed_by_escape) {
+            test_support::click_answer(box, MessageAnswer::ok);
+        }
+    }});
+    EXPECT_EQ(
+        platform::message_box(nullptr, "\nUno\n", "Dadaza", MessageIcon::error, MessageButtons::ok),
+        MessageAnswer::ok);
+    EXPECT_TRUE(closed_by_escape);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "platform/whole_file.h"
+#include "tests/support/failing_disk.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -86,6 +88,58 @@ TEST_F(WholeFiles, AFileUnderAFileOrInPlaceOfAFolderCannotBeCreated)
     ASSERT_TRUE(QDir(folder.path()).mkdir("dir.kdv"));
     EXPECT_NE(platform::write_file(path("dir.kdv"), QByteArray("x")), FileWrite::written);
     EXPECT_TRUE(QFileInfo(path("dir.kdv")).isDir());
+}
+
+} // namespace
+
+namespace {
+
+// The same on disks that really fail: a file-size limit in a child process,
+// and a tiny file system filled up (as root).
+class WholeFilesOnAFailingDisk : public WholeFiles {
+protected:
+    // The old file, with a new one five times too long for the limit.
+    const QByteArray old_bytes = QByteArray(300, 'o');
+    const QByteArray new_bytes = QByteArray(5000, 'n');
+
+    void expect_old_file_alone(const QString &file) const
+    {
+        EXPECT_TRUE(platform::read_file(file) == old_bytes) << "the old file, byte for byte";
+        EXPECT_EQ(QDir(QFileInfo(file).path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QFileInfo(file).fileName()});
+    }
+};
+
+TEST_F(WholeFilesOnAFailingDisk, AFileSizeLimitFailsTheWriteAndKeepsTheOldFile)
+{
+    if (const auto file = test_support::child_case()) {
+        test_support::limit_file_size(1000);
+        const FileWrite result = platform::write_file(*file, new_bytes);
+        test_support::report_to_parent(QStringLiteral("result"),
+                                       QString::number(static_cast<int>(result)));
+        return;
+    }
+    put(path("a.kdv"), old_bytes);
+    const test_support::ChildRun run = test_support::run_test_in_child(path("a.kdv"));
+    ASSERT_TRUE(run.finished && run.exit_code == 0) << run.output.toStdString();
+    ASSERT_EQ(run.reports.size(), 1u) << run.output.toStdString();
+    EXPECT_EQ(run.reports[0].second, QString::number(static_cast<int>(FileWrite::failed)));
+    expect_old_file_alone(path("a.kdv"));
+}
+
+TEST_F(WholeFilesOnAFailingDisk, AFullDiskFailsTheWriteAndKeepsTheOldFile)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir("disco"));
+    const QString file = path("disco/a.kdv");
+    test_support::SmallTmpfs disk(path("disco"));
+    if (!disk.mounted()) {
+        GTEST_SKIP() << disk.skip_reason().toStdString();
+    }
+    put(file, old_bytes);
+    ASSERT_TRUE(disk.fill_up());
+    EXPECT_EQ(platform::write_file(file, new_bytes), FileWrite::failed);
+    EXPECT_EQ(platform::write_file(file, QByteArray("n")), FileWrite::failed);
+    expect_old_file_alone(file);
 }
 
 } // namespace

@@ -90,18 +90,38 @@ TEST(PushPanel, TheBevelRingsTheChildrenJustInsideTheBorderOnEverySide)
     }
 }
 
-TEST(ClickLabel, AReleaseOutsideTheLabelIsNoClick)
+// A label on show, with what it reports counted.
+class ClickLabelTest : public ::testing::Test {
+protected:
+    ClickLabelTest()
+    {
+        label.resize(100, 30);
+        label.show();
+    }
+
+    platform::ClickLabel label{"Dadaza"};
+    QSignalSpy pressed{&label, &platform::ClickLabel::pressed};
+    QSignalSpy released{&label, &platform::ClickLabel::released};
+    QSignalSpy clicked{&label, &platform::ClickLabel::clicked};
+};
+
+TEST_F(ClickLabelTest, AReleaseOutsideTheLabelIsNoClick)
 {
-    platform::ClickLabel label("Dadaza");
-    label.resize(100, 30);
-    label.show();
-    QSignalSpy clicked(&label, &platform::ClickLabel::clicked);
-    QSignalSpy released(&label, &platform::ClickLabel::released);
     QTest::mousePress(&label, Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mouseRelease(&label, Qt::LeftButton, {}, QPoint(200, 10));
     EXPECT_EQ(released.count(), 1);
     EXPECT_EQ(clicked.count(), 0);
     QTest::mouseClick(&label, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(clicked.count(), 1);
+}
+
+TEST_F(ClickLabelTest, AnyButtonPressesAndReleasesButOnlyTheLeftOneClicks)
+{
+    for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton, Qt::LeftButton}) {
+        QTest::mouseClick(&label, button, {}, QPoint(10, 10));
+    }
+    EXPECT_EQ(pressed.count(), 3);
+    EXPECT_EQ(released.count(), 3);
     EXPECT_EQ(clicked.count(), 1);
 }
 
@@ -126,6 +146,7 @@ TEST(AnimatedPicture, APassOfTheAnimationEndsInAWrap)
     EXPECT_TRUE(wrapped.wait(5000));
     EXPECT_EQ(wrapped.count(), 1);
     EXPECT_FALSE(picture.animating());
+    EXPECT_EQ(picture.current_frame(), picture.frame_count() - 1) << "it stays on its last frame";
 }
 
 } // namespace

@@ -460,6 +460,30 @@ TEST_F(ChoicePanelMouse, AReleaseOffThePanelRaisesItWithoutChoosing)
     EXPECT_EQ(waits_requested(), std::vector<std::uint32_t>{100});
 }
 
+TEST_F(ChoicePanelMouse, EveryMouseButtonPressesAndReleasesThePanels)
+{
+    for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        for (const Choice *choice = std::begin(choices); choice != panel_choices_end; ++choice) {
+            platform::PushPanel *panel = Form_menu->*choice->panel;
+            platform::ClickLabel *label = Form_menu->*choice->label;
+            for (QWidget *target : {static_cast<QWidget *>(panel), static_cast<QWidget *>(label)}) {
+                SCOPED_TRACE(std::string(choice->name) + (target == label ? ", label" : ", panel") +
+                             (button == Qt::RightButton ? ", right button" : ", middle button"));
+                start_afresh();
+                const QPoint at = target == label ? label->rect().center() : QPoint(6, 48);
+                QTest::mousePress(target, button, {}, at);
+                EXPECT_EQ(panel->outer_bevel(), Bevel::lowered);
+                EXPECT_EQ(waits_requested(), std::vector<std::uint32_t>{100});
+                QTest::mouseRelease(target, button, {}, at);
+                EXPECT_EQ(panel->outer_bevel(), Bevel::raised);
+                // A click is the left button's: no board is chosen.
+                EXPECT_TRUE(boards_on_show().empty());
+                EXPECT_TRUE(checked_board_items().empty());
+            }
+        }
+    }
+}
+
 // Records the bevel of every painting of a panel and how many waits came before it.
 class PaintLog : public QObject {
 public:

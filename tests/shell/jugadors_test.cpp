@@ -18,7 +18,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <map>
 
 namespace {
@@ -160,7 +162,7 @@ TEST_F(PlayerDialog, IsLaidOutWithItsBoxesButtonsAndTabOrder)
     EXPECT_EQ(Form_jugadores->xpButton1->text(), QStringLiteral("&Cancelar"));
     EXPECT_EQ(Form_jugadores->xpButton2->text(), QStringLiteral("&Jugar"));
     EXPECT_TRUE(Form_jugadores->xpButton1->is_cancel_button());
-    EXPECT_TRUE(Form_jugadores->xpButton2->isDefault());
+    EXPECT_FALSE(Form_jugadores->xpButton2->isDefault()) << "Enter moves between the boxes";
 
     std::vector<QWidget *> order;
     QWidget *widget = Form_jugadores->Edit_jugador1;
@@ -377,15 +379,80 @@ TEST_F(PlayerDialog, AddingNoNameKeepsThePlayersAndGivesTheTurnToTheFirst)
     EXPECT_TRUE(GameRecords::now() == before);
 }
 
-TEST_F(PlayerDialog, EnterInANameBoxPlays)
+TEST_F(PlayerDialog, EnterInANameBoxMovesToTheNextBoxAndNeverEndsTheDialog)
 {
-    const ModalAnswers answers([](platform::Form &) {
-        type_text(box_number(1), QStringLiteral("Ana"));
-        QTest::keyClick(box_number(1), Qt::Key_Return);
+    std::vector<int> focus_after_enter;
+    const ModalAnswers answers([&](platform::Form &dialog) {
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        for (int number = 1; number <= names_per_showing; ++number) {
+            QLineEdit *box = box_number(number);
+            box->setFocus();
+            type_text(box, QStringLiteral("Ana"));
+            const Qt::Key enter = number % 2 == 0 ? Qt::Key_Enter : Qt::Key_Return;
+            QTest::keyClick(box, enter, number % 2 == 0 ? Qt::KeypadModifier : Qt::NoModifier);
+            EXPECT_TRUE(dialog.isVisible()) << number;
+            const auto boxes = Form_jugadores->name_boxes();
+            const auto focused = std::find(boxes.begin(), boxes.end(), dialog.focusWidget());
+            focus_after_enter.push_back(focused == boxes.end() ? 0
+                                                               : int(focused - boxes.begin()) + 1);
+        }
+        // Enter on the buttons presses neither.
+        for (QWidget *button : {static_cast<QWidget *>(Form_jugadores->xpButton1),
+                                static_cast<QWidget *>(Form_jugadores->xpButton2)}) {
+            button->setFocus();
+            QTest::keyClick(button, Qt::Key_Return);
+            EXPECT_TRUE(dialog.isVisible());
+        }
+        dialog.close();
     });
+    const std::int32_t players_before = game_state.player_count;
     Form_menu->Agnadirnuevosjugadores1->trigger();
-    EXPECT_EQ(game_state.player_count, 2);
-    EXPECT_EQ(name_of_player(2), QStringLiteral("Ana"));
+    EXPECT_EQ(focus_after_enter, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 1}));
+    EXPECT_EQ(game_state.player_count, players_before) << "no name was taken";
+}
+
+TEST_F(PlayerDialog, JugarStartsTheGameByClickSpaceOrAltJ)
+{
+    const std::pair<const char *, std::function<void(platform::Form &)>> presses[] = {
+        {"click",
+         [](platform::Form &) { QTest::mouseClick(Form_jugadores->xpButton2, Qt::LeftButton); }},
+        {"Space on it",
+         [](platform::Form &) {
+             Form_jugadores->xpButton2->setFocus();
+             QTest::keyClick(Form_jugadores->xpButton2, Qt::Key_Space);
+         }},
+        {"Alt+J",
+         [](platform::Form &dialog) {
+             // The mnemonic presses the button as a click seen on screen, a moment later.
+             QTest::keyClick(&dialog, Qt::Key_J, Qt::AltModifier);
+             EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }));
+         }},
+    };
+    for (const auto &[name, press] : presses) {
+        SCOPED_TRACE(name);
+        set_up_game(1);
+        const ModalAnswers answers([press = press](platform::Form &dialog) {
+            dialog.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            type_text(box_number(1), QStringLiteral("Ana"));
+            press(dialog);
+        });
+        EXPECT_EQ(Form_jugadores->show_modal(), platform::modal_ok);
+        EXPECT_EQ(game_state.player_count, 2);
+        EXPECT_EQ(name_of_player(2), QStringLiteral("Ana"));
+    }
+}
+
+TEST_F(PlayerDialog, ADialogEndedBeforeItsFirstTickDoesNotRollOpenWhileHidden)
+{
+    const ModalAnswers answers([](platform::Form &dialog) { dialog.close(); });
+    Form_menu->Agnadirnuevosjugadores1->trigger();
+    EXPECT_FALSE(Form_jugadores->Timer_persiana->isActive());
+    const QSize rolled_up = Form_jugadores->size();
+    QTest::qWait(20);
+    EXPECT_FALSE(Form_jugadores->isVisible());
+    EXPECT_EQ(Form_jugadores->size(), rolled_up);
 }
 
 TEST_F(PlayerDialog, TheAddCommandClosesTheBoardOnShowFirst)

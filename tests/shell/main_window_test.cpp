@@ -1,6 +1,8 @@
 #include "platform/animated_picture.h"
 #include "platform/image.h"
 #include "platform/push_panel.h"
+#include "platform/screen.h"
+#include "shell/dadaza.h"
 #include "shell/game_services.h"
 #include "shell/jugadors.h"
 #include "shell/menu.h"
@@ -14,6 +16,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMovie>
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -330,6 +333,55 @@ TEST_F(InStartFolder, TheRewardMusicIsOpenedAtTheFirstTick)
     EXPECT_TRUE(boxes_shown().empty());
     EXPECT_EQ(game_state.music_available, 1);
     EXPECT_TRUE(Form_menu->MediaPlayer1.is_open());
+}
+
+TEST_F(MainWindow, AScreenTooSmallForTheGameIsWarnedAboutAtTheFirstShowing)
+{
+    const QString warning = QStringLiteral(
+        "\nEste programa ha diso diseñado para una resolución mínima de pantalla de 640x480 "
+        "pixels. \n\nSi se usa una resolución menor, algunas zonas de la pantalla de juego, no "
+        "serán visibles.\n\nSe recomienda cambiar la resolución de la pantalla, como mínimo a "
+        "640x480.\n");
+    const struct {
+        QSize screen;
+        bool warned;
+    } cases[] = {{{640, 480}, false}, {{639, 480}, true}, {{640, 479}, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.screen.width() << "x" << c.screen.height());
+        // A main window that has not shown yet.
+        windows.reset();
+        windows = std::make_unique<GameWindows>();
+        platform::screens::pretend_size(c.screen);
+        platform::message_boxes::clear();
+        Form_menu->show();
+        Form_menu->Timer_icono->stop();
+        platform::screens::clear();
+        ASSERT_EQ(boxes_shown().size(), c.warned ? 1u : 0u);
+        if (c.warned) {
+            const auto &box = boxes_shown()[0];
+            EXPECT_EQ(box.text, warning);
+            EXPECT_EQ(box.caption, QStringLiteral("Dadaza"));
+            EXPECT_EQ(box.icon, platform::MessageIcon::information);
+            EXPECT_EQ(box.buttons, platform::MessageButtons::ok);
+            EXPECT_FALSE(box.notice);
+            EXPECT_EQ(box.owner, Form_menu);
+        }
+    }
+}
+
+// Stopped on its last frame after each hit, the animation must rest there on
+// the picture it starts from.
+TEST(HitAnimation, EndsOnTheRestingPictureItStartsFrom)
+{
+    QMovie movie(QStringLiteral(":/animations/acierto.gif"));
+    ASSERT_EQ(movie.frameCount(), 15);
+    std::vector<QImage> frames;
+    for (int frame = 0; frame < movie.frameCount(); ++frame) {
+        ASSERT_TRUE(movie.jumpToFrame(frame));
+        frames.push_back(movie.currentImage().convertToFormat(QImage::Format_ARGB32));
+    }
+    EXPECT_TRUE(frames.back() == frames.front());
+    EXPECT_FALSE(frames[frames.size() / 2] == frames.front()) << "and moves in between";
 }
 
 TEST_F(MainWindow, TheSecondAnimationStopsAtTheEndOfItsPass)

@@ -1,5 +1,7 @@
 #include "platform/animated_picture.h"
 #include "platform/code_page.h"
+#include "platform/music.h"
+#include "platform/sound.h"
 #include "shell/acierto.h"
 #include "shell/game_services.h"
 #include "shell/menu.h"
@@ -125,6 +127,39 @@ TEST_F(Scoring, EveryFifthCorrectExerciseOpensTheRewardInsteadOfTheAnimation)
         EXPECT_EQ(hits_since_reward, hit < 5 ? hit : hit - 5) << hit;
     }
     EXPECT_EQ(sounds_played(), std::vector<QString>(6, QStringLiteral("acierto_cuenta")));
+}
+
+TEST_F(Scoring, TheFifthHitPlaysTheHitSoundAndTheRewardMusicWhileTheRewardDialogIsOpen)
+{
+    const struct {
+        const char *name;
+        std::int32_t music_available;
+        std::vector<QString> music_during_dialog;
+        std::vector<QString> music_after;
+    } cases[] = {
+        {"with music", 1, {"play"}, {"play", "stop"}},
+        {"without music", 0, {}, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::sounds::clear();
+        platform::music::clear();
+        game_state.music_available = c.music_available;
+        hits_since_reward = 4;
+        std::vector<QString> sounds_during_dialog;
+        std::vector<QString> music_during_dialog;
+        const ModalAnswers answers([&](platform::Form &dialog) {
+            sounds_during_dialog = sounds_played();
+            music_during_dialog = platform::music::calls();
+            dialog.close();
+        });
+        hit_feedback();
+        EXPECT_EQ(sounds_during_dialog, std::vector<QString>{QStringLiteral("acierto_cuenta")});
+        EXPECT_EQ(music_during_dialog, c.music_during_dialog);
+        EXPECT_EQ(platform::music::calls(), c.music_after);
+        EXPECT_EQ(sounds_played().size(), 1u) << "the hit sound only";
+        EXPECT_EQ(hits_since_reward, 0);
+    }
 }
 
 TEST_F(Scoring, AMissBetweenHitsLeavesTheRewardCountAlone)

@@ -1,6 +1,7 @@
 #include "tests/support/game_test.h"
 
 #include "platform/desktop.h"
+#include "platform/music.h"
 #include "platform/sound.h"
 #include "platform/ticks.h"
 #include "shell/dadaza.h"
@@ -42,6 +43,8 @@ void GameTest::SetUp()
     platform::message_boxes::clear();
     platform::sounds::set_recording(true);
     platform::sounds::clear();
+    platform::music::set_recording(true);
+    platform::music::clear();
     platform::documents::set_recording(true);
     platform::documents::clear();
     platform::modal::reset_left_open_count();

@@ -32,7 +32,7 @@ private:
 };
 
 // The base of the game's tests: instant waits, scripted message boxes,
-// recorded sounds and documents, and the game data as at program start.
+// recorded sounds, music and documents, and the game data as at program start.
 // Modal windows a test leaves unanswered are closed and fail the test.
 class GameTest : public ::testing::Test {
 protected:

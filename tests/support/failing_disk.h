@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+// Real disks that fail, for the tests of everything the game writes: a child
+// process under a file-size limit, and a tiny file system filled up.
+
+namespace test_support {
+
+// A tmpfs of 64 KiB mounted over a folder, which it hides while mounted.
+// Mounting needs root; `skip_reason()` says why it is not mounted.
+class SmallTmpfs {
+public:
+    explicit SmallTmpfs(const QString &folder);
+    ~SmallTmpfs();
+    SmallTmpfs(const SmallTmpfs &) = delete;
+    SmallTmpfs &operator=(const SmallTmpfs &) = delete;
+
+    bool mounted() const { return skip_reason_.isEmpty(); }
+    QString skip_reason() const { return skip_reason_; }
+
+    // Takes every free byte with a file in the subfolder "relleno", so that
+    // the folder's own files stay as they are. True once not even one more
+    // byte can be written in a new file.
+    bool fill_up();
+
+private:
+    QString folder_;
+    QString skip_reason_;
+};
+
+// The current test run again in a child process: the same test binary,
+// filtered to the same test, which finds the case it is given in
+// `child_case()` and its data in `child_value()`.
+struct ChildRun {
+    bool finished = false;
+    int exit_code = -1;
+    QString output; // everything it printed, for the failure message
+    // The lines it reported with `report_to_parent`, as (key, value).
+    std::vector<std::pair<QString, QString>> reports;
+};
+ChildRun run_test_in_child(const QString &child_case,
+                           const std::vector<std::pair<QString, QString>> &values = {});
+
+// In the child run: the case it was given; nothing in the parent.
+std::optional<QString> child_case();
+QString child_value(const QString &key);
+void report_to_parent(const QString &key, const QString &value);
+
+// From now on this process cannot make a file longer than `bytes`: a write
+// past it fails (EFBIG) instead of killing the process.
+void limit_file_size(long bytes);
+
+} // namespace test_support
