@@ -27,19 +27,6 @@ std::int32_t digit(platform::Random &random)
     return static_cast<std::int32_t>(random.next() % 10);
 }
 
-bool pair_stands(PairDraw rule, std::int32_t minuend, std::int32_t subtrahend)
-{
-    switch (rule) {
-    case PairDraw::borrows:
-        return subtrahend > minuend;
-    case PairDraw::larger_minuend:
-        return minuend > subtrahend;
-    case PairDraw::any:
-        break;
-    }
-    return true;
-}
-
 std::size_t index_of(int column)
 {
     return static_cast<std::size_t>(column - 1);
@@ -70,6 +57,19 @@ private:
 };
 
 } // namespace
+
+bool pair_stands(PairDraw rule, std::int32_t minuend, std::int32_t subtrahend)
+{
+    switch (rule) {
+    case PairDraw::borrows:
+        return subtrahend > minuend;
+    case PairDraw::larger_minuend:
+        return minuend > subtrahend;
+    case PairDraw::any:
+        break;
+    }
+    return true;
+}
 
 BorrowExercise work_out_borrows(std::vector<std::int32_t> minuend,
                                 std::vector<std::int32_t> subtrahend)

@@ -25,6 +25,7 @@ enum class PairDraw {
     any,            // drawn once: any pair stands, equal digits and a 0 included
     larger_minuend, // the minuend digit larger: the leftmost column, which never borrows
 };
+bool pair_stands(PairDraw rule, std::int32_t minuend, std::int32_t subtrahend);
 
 // One exercise of a board with borrowing, worked out column by column the way
 // a child does it on paper. Every list is indexed by column, units first.

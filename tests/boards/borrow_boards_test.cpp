@@ -13,6 +13,7 @@
 #include "shell/game_services.h"
 #include "shell/menu.h"
 #include "tests/boards/board_test.h"
+#include "tests/boards/mark_names.h"
 #include "tests/support/game_test.h"
 
 #include <QAbstractButton>
@@ -27,7 +28,6 @@
 #include <QSignalBlocker>
 #include <QTest>
 
-#include <algorithm>
 #include <random>
 #include <set>
 #include <string>
@@ -41,30 +41,9 @@ using test_support::hit_wave_name;
 using test_support::ModalAnswers;
 
 using Digits = std::vector<std::int32_t>;
-// A mark sequence as the names of its labels, each group sorted.
-using Names = std::vector<std::vector<std::string>>;
-
-Names names_of(const MarkSequence &sequence)
-{
-    Names names;
-    for (const MarkGroup &group : sequence) {
-        std::vector<std::string> group_names;
-        for (const Mark &mark : group) {
-            group_names.push_back(mark_label_name(mark).toStdString());
-        }
-        std::sort(group_names.begin(), group_names.end());
-        names.push_back(group_names);
-    }
-    return names;
-}
-
-Names sorted(Names names)
-{
-    for (auto &group : names) {
-        std::sort(group.begin(), group.end());
-    }
-    return names;
-}
+using Names = test_support::MarkNames;
+using test_support::names_of;
+using test_support::sorted;
 
 constexpr std::int32_t add = borrow_add_to_subtrahend;
 constexpr std::int32_t take = borrow_take_from_minuend;
@@ -85,168 +64,79 @@ struct EdgeCase {
     std::vector<ColumnMarks> columns; // every column's marks, revealed form
 };
 
+// The sequences that several cases share.
+const ColumnMarks units_drawn{{{"Label_ayuda_u", "Label_mas1_d"}},
+                              {{"Label_ayuda_u", "Label_vosk_d", "Label_menos1_d"}}};
+const ColumnMarks units_revealed{{{"Label_ayuda_u"}, {"Label_mas1_d"}},
+                                 {{"Label_ayuda_u"}, {"Label_vosk_d"}, {"Label_menos1_d"}}};
+// The units of a tens minuend 0: the cross chains on to the hundreds.
+const ColumnMarks units_through_tens_drawn{
+    units_drawn.adding,
+    {{"Label_ayuda_u", "Label_vosk_d", "Label_menos1_d", "Label_vosk_c"}, {"Label_menos1_c"}}};
+const ColumnMarks units_through_tens_revealed{
+    units_revealed.adding,
+    {{"Label_ayuda_u"}, {"Label_vosk_d"}, {"Label_menos1_d", "Label_vosk_c"}, {"Label_menos1_c"}}};
+const ColumnMarks tens{
+    {{"Label_ayuda_d"}, {"Label_mas1_c"}},
+    {{"Label_vosk_d", "Label_menos1_d"}, {"Label_ayuda2_d"}, {"Label_vosk_c"}, {"Label_menos1_c"}}};
+// Tens that borrow only when the ten is added to the next subtrahend.
+const ColumnMarks tens_adding{tens.adding, {}};
+const ColumnMarks hundreds_adding{{{"Label_ayuda_c"}, {"Label_mas1_um"}}, {}};
+const ColumnMarks crossed_hundreds{
+    hundreds_adding.adding,
+    {{"Label_menos1_c", "Label_ayuda2_c"}, {"Label_vosk_um"}, {"Label_menos1_um"}}};
+const ColumnMarks no_marks{};
+
 const std::vector<EdgeCase> &edge_cases()
 {
+    constexpr std::int32_t three = kind_three_columns_borrow;
+    constexpr std::int32_t four = kind_four_columns_borrow;
+    // clang-format off
     static const std::vector<EdgeCase> cases = {
-        {"324 - 158: the tens borrow under both methods",
-         kind_three_columns_borrow,
-         {4, 8, 2, 5, 3, 1},
-         {1, 1, 0},
-         {1, 1, 0},
-         {0, 1, 1},
-         {6, 6, 1},
-         {{{"Label_ayuda_u", "Label_mas1_d"}},
-          {{"Label_ayuda_u", "Label_vosk_d", "Label_menos1_d"}}},
-         {{{{"Label_ayuda_u"}, {"Label_mas1_d"}},
-           {{"Label_ayuda_u"}, {"Label_vosk_d"}, {"Label_menos1_d"}}},
-          {{{"Label_ayuda_d"}, {"Label_mas1_c"}},
-           {{"Label_vosk_d", "Label_menos1_d"},
-            {"Label_ayuda2_d"},
-            {"Label_vosk_c"},
-            {"Label_menos1_c"}}},
-          {}}},
-        {"356 - 129: the tens do not borrow",
-         kind_three_columns_borrow,
-         {6, 9, 5, 2, 3, 1},
-         {1, 0, 0},
-         {1, 0, 0},
-         {0, 1, 0},
-         {7, 2, 2},
-         {{{"Label_ayuda_u", "Label_mas1_d"}},
-          {{"Label_ayuda_u", "Label_vosk_d", "Label_menos1_d"}}},
-         {{{{"Label_ayuda_u"}, {"Label_mas1_d"}},
-           {{"Label_ayuda_u"}, {"Label_vosk_d"}, {"Label_menos1_d"}}},
-          {},
-          {}}},
-        {"335 - 137: equal tens digits borrow under both methods",
-         kind_three_columns_borrow,
-         {5, 7, 3, 3, 3, 1},
-         {1, 1, 0},
-         {1, 1, 0},
-         {0, 1, 1},
-         {8, 9, 1},
-         {{{"Label_ayuda_u", "Label_mas1_d"}},
-          {{"Label_ayuda_u", "Label_vosk_d", "Label_menos1_d"}}},
-         {{{{"Label_ayuda_u"}, {"Label_mas1_d"}},
-           {{"Label_ayuda_u"}, {"Label_vosk_d"}, {"Label_menos1_d"}}},
-          {{{"Label_ayuda_d"}, {"Label_mas1_c"}},
-           {{"Label_vosk_d", "Label_menos1_d"},
-            {"Label_ayuda2_d"},
-            {"Label_vosk_c"},
-            {"Label_menos1_c"}}},
-          {}}},
-        {"304 - 128: the units' cross chains through the tens 0",
-         kind_three_columns_borrow,
-         {4, 8, 0, 2, 3, 1},
-         {1, 1, 0},
-         {1, 0, 0},
-         {0, 1, 1},
-         {6, 7, 1},
-         {{{"Label_ayuda_u", "Label_mas1_d"}},
-          {{"Label_ayuda_u", "Label_vosk_d", "Label_menos1_d", "Label_vosk_c"},
-           {"Label_menos1_c"}}},
-         {{{{"Label_ayuda_u"}, {"Label_mas1_d"}},
-           {{"Label_ayuda_u"},
-            {"Label_vosk_d"},
-            {"Label_menos1_d", "Label_vosk_c"},
-            {"Label_menos1_c"}}},
-          {{{"Label_ayuda_d"}, {"Label_mas1_c"}}, {}},
-          {}}},
-        {"224 - 158: the hundreds digit to type is 0",
-         kind_three_columns_borrow,
-         {4, 8, 2, 5, 2, 1},
-         {1, 1, 0},
-         {1, 1, 0},
-         {0, 1, 1},
-         {6, 6, 0},
-         {{{"Label_ayuda_u", "Label_mas1_d"}},
-          {{"Label_ayuda_u", "Label_vosk_d", "Label_menos1_d"}}},
-         {{{{"Label_ayuda_u"}, {"Label_mas1_d"}},
-           {{"Label_ayuda_u"}, {"Label_vosk_d"}, {"Label_menos1_d"}}},
-          {{{"Label_ayuda_d"}, {"Label_mas1_c"}},
-           {{"Label_vosk_d", "Label_menos1_d"},
-            {"Label_ayuda2_d"},
-            {"Label_vosk_c"},
-            {"Label_menos1_c"}}},
-          {}}},
-        {"3042 - 1567: the tens' cross chains through the hundreds 0",
-         kind_four_columns_borrow,
-         {2, 7, 4, 6, 0, 5, 3, 1},
-         {1, 1, 1, 0},
-         {1, 1, 0, 0},
-         {0, 1, 1, 1},
-         {5, 7, 4, 1},
-         {{{"Label_ayuda_u", "Label_mas1_d"}},
-          {{"Label_ayuda_u", "Label_vosk_d", "Label_menos1_d"}}},
-         {{{{"Label_ayuda_u"}, {"Label_mas1_d"}},
-           {{"Label_ayuda_u"}, {"Label_vosk_d"}, {"Label_menos1_d"}}},
-          {{{"Label_ayuda_d"}, {"Label_mas1_c"}},
-           {{"Label_vosk_d", "Label_menos1_d"},
-            {"Label_ayuda2_d"},
-            {"Label_vosk_c"},
-            {"Label_menos1_c", "Label_vosk_um"},
-            {"Label_menos1_um"}}},
-          {{{"Label_ayuda_c"}, {"Label_mas1_um"}}, {}},
-          {}}},
-        {"5003 - 2468: the units' cross chains through both zeros",
-         kind_four_columns_borrow,
-         {3, 8, 0, 6, 0, 4, 5, 2},
-         {1, 1, 1, 0},
-         {1, 0, 0, 0},
-         {0, 1, 1, 1},
-         {5, 3, 5, 2},
-         {{{"Label_ayuda_u", "Label_mas1_d"}},
-          {{"Label_ayuda_u", "Label_vosk_d", "Label_menos1_d", "Label_vosk_c"},
-           {"Label_menos1_c", "Label_vosk_um"},
-           {"Label_menos1_um"}}},
-         {{{{"Label_ayuda_u"}, {"Label_mas1_d"}},
-           {{"Label_ayuda_u"},
-            {"Label_vosk_d"},
-            {"Label_menos1_d", "Label_vosk_c"},
-            {"Label_menos1_c", "Label_vosk_um"},
-            {"Label_menos1_um"}}},
-          {{{"Label_ayuda_d"}, {"Label_mas1_c"}}, {}},
-          {{{"Label_ayuda_c"}, {"Label_mas1_um"}}, {}},
-          {}}},
-        {"4123 - 2456: the small ten before the hundreds' reduced 0",
-         kind_four_columns_borrow,
-         {3, 6, 2, 5, 1, 4, 4, 2},
-         {1, 1, 1, 0},
-         {1, 1, 1, 0},
-         {0, 1, 1, 1},
-         {7, 6, 6, 1},
-         {{{"Label_ayuda_u", "Label_mas1_d"}},
-          {{"Label_ayuda_u", "Label_vosk_d", "Label_menos1_d"}}},
-         {{{{"Label_ayuda_u"}, {"Label_mas1_d"}},
-           {{"Label_ayuda_u"}, {"Label_vosk_d"}, {"Label_menos1_d"}}},
-          {{{"Label_ayuda_d"}, {"Label_mas1_c"}},
-           {{"Label_vosk_d", "Label_menos1_d"},
-            {"Label_ayuda2_d"},
-            {"Label_vosk_c"},
-            {"Label_menos1_c"}}},
-          {{{"Label_ayuda_c"}, {"Label_mas1_um"}},
-           {{"Label_menos1_c", "Label_ayuda2_c"}, {"Label_vosk_um"}, {"Label_menos1_um"}}},
-          {}}},
-        {"2100 - 1234: the thousands digit to type is 0",
-         kind_four_columns_borrow,
-         {0, 4, 0, 3, 1, 2, 2, 1},
-         {1, 1, 1, 0},
-         {1, 0, 1, 0},
-         {0, 1, 1, 1},
-         {6, 6, 8, 0},
-         {{{"Label_ayuda_u", "Label_mas1_d"}},
-          {{"Label_ayuda_u", "Label_vosk_d", "Label_menos1_d", "Label_vosk_c"},
-           {"Label_menos1_c"}}},
-         {{{{"Label_ayuda_u"}, {"Label_mas1_d"}},
-           {{"Label_ayuda_u"},
-            {"Label_vosk_d"},
-            {"Label_menos1_d", "Label_vosk_c"},
-            {"Label_menos1_c"}}},
-          {{{"Label_ayuda_d"}, {"Label_mas1_c"}}, {}},
-          {{{"Label_ayuda_c"}, {"Label_mas1_um"}},
-           {{"Label_menos1_c", "Label_ayuda2_c"}, {"Label_vosk_um"}, {"Label_menos1_um"}}},
-          {}}},
+        // name, board, draws,
+        //     borrow, borrow2, cross, answer, the units' drawn marks, every column's marks
+        {"324 - 158: the tens borrow under both methods", three, {4, 8, 2, 5, 3, 1},
+             {1, 1, 0}, {1, 1, 0}, {0, 1, 1}, {6, 6, 1}, units_drawn,
+             {units_revealed, tens, no_marks}},
+        {"356 - 129: the tens do not borrow", three, {6, 9, 5, 2, 3, 1},
+             {1, 0, 0}, {1, 0, 0}, {0, 1, 0}, {7, 2, 2}, units_drawn,
+             {units_revealed, no_marks, no_marks}},
+        {"335 - 137: equal tens digits borrow under both methods", three, {5, 7, 3, 3, 3, 1},
+             {1, 1, 0}, {1, 1, 0}, {0, 1, 1}, {8, 9, 1}, units_drawn,
+             {units_revealed, tens, no_marks}},
+        {"304 - 128: the units' cross chains through the tens 0", three, {4, 8, 0, 2, 3, 1},
+             {1, 1, 0}, {1, 0, 0}, {0, 1, 1}, {6, 7, 1}, units_through_tens_drawn,
+             {units_through_tens_revealed, tens_adding, no_marks}},
+        {"224 - 158: the hundreds digit to type is 0", three, {4, 8, 2, 5, 2, 1},
+             {1, 1, 0}, {1, 1, 0}, {0, 1, 1}, {6, 6, 0}, units_drawn,
+             {units_revealed, tens, no_marks}},
+        {"3042 - 1567: the tens' cross chains through the hundreds 0", four,
+             {2, 7, 4, 6, 0, 5, 3, 1},
+             {1, 1, 1, 0}, {1, 1, 0, 0}, {0, 1, 1, 1}, {5, 7, 4, 1}, units_drawn,
+             {units_revealed,
+              {tens.adding, {{"Label_vosk_d", "Label_menos1_d"}, {"Label_ayuda2_d"},
+                             {"Label_vosk_c"}, {"Label_menos1_c", "Label_vosk_um"},
+                             {"Label_menos1_um"}}},
+              hundreds_adding, no_marks}},
+        {"5003 - 2468: the units' cross chains through both zeros", four,
+             {3, 8, 0, 6, 0, 4, 5, 2},
+             {1, 1, 1, 0}, {1, 0, 0, 0}, {0, 1, 1, 1}, {5, 3, 5, 2},
+             {units_drawn.adding,
+              {{"Label_ayuda_u", "Label_vosk_d", "Label_menos1_d", "Label_vosk_c"},
+               {"Label_menos1_c", "Label_vosk_um"}, {"Label_menos1_um"}}},
+             {{units_revealed.adding,
+               {{"Label_ayuda_u"}, {"Label_vosk_d"}, {"Label_menos1_d", "Label_vosk_c"},
+                {"Label_menos1_c", "Label_vosk_um"}, {"Label_menos1_um"}}},
+              tens_adding, hundreds_adding, no_marks}},
+        {"4123 - 2456: the small ten before the hundreds' reduced 0", four,
+             {3, 6, 2, 5, 1, 4, 4, 2},
+             {1, 1, 1, 0}, {1, 1, 1, 0}, {0, 1, 1, 1}, {7, 6, 6, 1}, units_drawn,
+             {units_revealed, tens, crossed_hundreds, no_marks}},
+        {"2100 - 1234: the thousands digit to type is 0", four, {0, 4, 0, 3, 1, 2, 2, 1},
+             {1, 1, 1, 0}, {1, 0, 1, 0}, {0, 1, 1, 1}, {6, 6, 8, 0}, units_through_tens_drawn,
+             {units_through_tens_revealed, tens_adding, crossed_hundreds, no_marks}},
     };
+    // clang-format on
     return cases;
 }
 

@@ -57,31 +57,15 @@ bool is_blue(const QColor &c)
     return c.blue() > 180 && c.red() < 110 && c.green() < 110;
 }
 
-// How a column's pair is drawn on each board (as the boards' draws say).
-enum class Rule { borrows, any, larger_minuend };
-
-bool pair_stands(Rule rule, std::uint32_t minuend, std::uint32_t subtrahend)
-{
-    switch (rule) {
-    case Rule::borrows:
-        return subtrahend > minuend;
-    case Rule::larger_minuend:
-        return minuend > subtrahend;
-    case Rule::any:
-        break;
-    }
-    return true;
-}
-
 // A pair that stands under `rule` for a column that only has to be there.
-std::pair<std::uint32_t, std::uint32_t> filler(Rule rule)
+std::pair<std::int32_t, std::int32_t> filler(PairDraw rule)
 {
     switch (rule) {
-    case Rule::borrows:
+    case PairDraw::borrows:
         return {5, 9};
-    case Rule::larger_minuend:
+    case PairDraw::larger_minuend:
         return {9, 0};
-    case Rule::any:
+    case PairDraw::any:
         break;
     }
     return {5, 0};
@@ -90,11 +74,11 @@ std::pair<std::uint32_t, std::uint32_t> filler(Rule rule)
 struct TenCase {
     const char *name;
     std::int32_t kind;
-    std::vector<Rule> rules;
+    std::vector<PairDraw> rules;
     std::vector<int> lefts;
     int column; // the borrowing column
     // The pairs of the columns on its right, units first, typed before.
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> right;
+    std::vector<std::pair<std::int32_t, std::int32_t>> right;
 };
 
 // The gaps between a red ten and the ink on its left and on its right.
@@ -141,10 +125,10 @@ protected:
 // bigger number: "81" over "43" read "811").
 TEST_F(BorrowedTenRendering, TheTenStandsApartFromTheLendingDigitAndJustBeforeItsOwn)
 {
-    using enum Rule;
-    const std::vector<Rule> board_4{borrows, larger_minuend};
-    const std::vector<Rule> board_4b{borrows, any, larger_minuend};
-    const std::vector<Rule> board_5{borrows, any, borrows, larger_minuend};
+    using enum PairDraw;
+    const std::vector<PairDraw> board_4{borrows, larger_minuend};
+    const std::vector<PairDraw> board_4b{borrows, any, larger_minuend};
+    const std::vector<PairDraw> board_5{borrows, any, borrows, larger_minuend};
     const std::vector<int> lefts_4{370, 310};
     const std::vector<int> lefts_4b{370, 310, 250};
     const std::vector<int> lefts_5{455, 395, 335, 275};
@@ -169,8 +153,8 @@ TEST_F(BorrowedTenRendering, TheTenStandsApartFromTheLendingDigitAndJustBeforeIt
         const auto at = static_cast<std::size_t>(c.column - 1);
         for (const std::int32_t method : {borrow_add_to_subtrahend, borrow_take_from_minuend}) {
             game_state.borrow_method = method;
-            for (std::uint32_t lender = 0; lender <= 9; ++lender) {
-                for (std::uint32_t own = 0; own <= 9; ++own) {
+            for (std::int32_t lender = 0; lender <= 9; ++lender) {
+                for (std::int32_t own = 0; own <= 9; ++own) {
                     if (!pair_stands(c.rules[at], own, 9) ||
                         !pair_stands(c.rules[at + 1], lender, filler(c.rules[at + 1]).second)) {
                         continue;
@@ -183,7 +167,8 @@ TEST_F(BorrowedTenRendering, TheTenStandsApartFromTheLendingDigitAndJustBeforeIt
                         } else if (column == at + 1) {
                             pair.first = lender;
                         }
-                        draws.insert(draws.end(), {pair.first, pair.second});
+                        draws.insert(draws.end(), {static_cast<std::uint32_t>(pair.first),
+                                                   static_cast<std::uint32_t>(pair.second)});
                     }
                     script(draws);
                     show_board(c.kind);

@@ -1,5 +1,6 @@
 #include "boards/borrow_marks.h"
 #include "shell/game_services.h"
+#include "tests/boards/mark_names.h"
 #include "tests/support/game_test.h"
 
 #include <QLabel>
@@ -13,31 +14,9 @@ namespace {
 
 using test_support::GameTest;
 
-// A sequence as the names of its labels, each group sorted: the order inside
-// a group means nothing.
-using Names = std::vector<std::vector<std::string>>;
-
-Names names_of(const MarkSequence &sequence)
-{
-    Names names;
-    for (const MarkGroup &group : sequence) {
-        std::vector<std::string> group_names;
-        for (const Mark &mark : group) {
-            group_names.push_back(mark_label_name(mark).toStdString());
-        }
-        std::sort(group_names.begin(), group_names.end());
-        names.push_back(group_names);
-    }
-    return names;
-}
-
-Names sorted(Names names)
-{
-    for (auto &group : names) {
-        std::sort(group.begin(), group.end());
-    }
-    return names;
-}
+using Names = test_support::MarkNames;
+using test_support::names_of;
+using test_support::sorted;
 
 constexpr std::int32_t add = borrow_add_to_subtrahend;
 constexpr std::int32_t take = borrow_take_from_minuend;
