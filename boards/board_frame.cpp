@@ -11,18 +11,21 @@
 #include "shell/game_services.h"
 #include "shell/menu.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPalette>
+#include <QVBoxLayout>
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
 namespace {
 
 const QString digit_font_family = QStringLiteral("Bodrin");
-constexpr int digit_pixels = 48;
 constexpr int counter_pixels = 27;
 const QSize counter_box_size{116, 71};
 constexpr std::uint32_t pause_after_hit_ms = 300;
@@ -48,13 +51,22 @@ QGroupBox *make_counter_box(QWidget *parent, const QString &title, const QString
     return box;
 }
 
-void set_answer_box_look(platform::Memo *box)
+void set_answer_box_look(platform::Memo *box, const BoardDesign &design)
 {
-    box->setFont(platform::pixel_font(digit_font_family, digit_pixels, true));
+    box->setFont(platform::pixel_font(digit_font_family, design.answer_font_pixels, true));
     box->setTextMargins(0, 0, 0, 0);
-    box->setMaxLength(1);
+    box->setMaxLength(design.answer_length);
     platform::set_colour(box, QPalette::Base, QColor(0, 255, 255));
-    platform::set_colour(box, QPalette::Text, QColor(0, 0, 255));
+    platform::set_colour(box, QPalette::Text, design.answer_colour);
+}
+
+Qt::WindowFlags window_flags(const BoardDesign &design)
+{
+    // A dialog's title bar shows no icon; a normal window's shows its system
+    // menu there. Qt adds the system menu hint to every window with a close box.
+    const Qt::WindowFlags type = design.border == BoardBorder::dialog ? Qt::Dialog : Qt::Window;
+    return type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint;
 }
 
 } // namespace
@@ -94,12 +106,15 @@ int answer_value(const QString &text)
     return static_cast<int>(negative ? -value : value);
 }
 
-QLabel *make_digit_label(QWidget *parent, const QRect &place, Qt::Alignment alignment)
+QLabel *make_digit_label(QWidget *parent, const QRect &place, Qt::Alignment alignment, int pixels)
 {
     auto *label = new QLabel(parent);
     label->setGeometry(place);
-    label->setAlignment(alignment | Qt::AlignVCenter);
-    label->setFont(platform::pixel_font(digit_font_family, digit_pixels, true));
+    if (!(alignment & Qt::AlignVertical_Mask)) {
+        alignment |= Qt::AlignVCenter;
+    }
+    label->setAlignment(alignment);
+    label->setFont(platform::pixel_font(digit_font_family, pixels, true));
     platform::set_colour(label, QPalette::WindowText, Qt::black);
     return label;
 }
@@ -107,7 +122,7 @@ QLabel *make_digit_label(QWidget *parent, const QRect &place, Qt::Alignment alig
 QLabel *make_minus_sign(QWidget *parent, QPoint place)
 {
     auto *label = new QLabel(QStringLiteral("-"), parent);
-    label->setFont(platform::pixel_font(digit_font_family, digit_pixels, true));
+    label->setFont(platform::pixel_font(digit_font_family, digit_font_pixels, true));
     platform::set_colour(label, QPalette::WindowText, Qt::black);
     label->move(place);
     label->adjustSize();
@@ -128,31 +143,48 @@ BoardForm::BoardForm(QWidget *parent, const BoardDesign &design)
     : platform::Form(parent), design_(design)
 {
     setWindowTitle(QString::fromUtf8(design.caption));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
-    set_client_size(design.client_width, design.client_height);
+    setWindowFlags(window_flags(design));
+    if (design.menu_bar) {
+        // The window grows by the menu bar; the client area keeps its size.
+        menu_bar_ = new QMenuBar(this);
+        // A menu bar keeps the system's colour, not the window's.
+        platform::set_colour(menu_bar_, QPalette::Window,
+                             QApplication::palette().color(QPalette::Window));
+        client_area_ = new QWidget(this);
+        client_area_->setFixedSize(design.client_width, design.client_height);
+        auto *layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        layout->setMenuBar(menu_bar_);
+        layout->addWidget(client_area_);
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+    } else {
+        client_area_ = this;
+        set_client_size(design.client_width, design.client_height);
+    }
     platform::set_colour(this, QPalette::Window, design.colour);
     setAutoFillBackground(true);
     set_key_preview(true);
 
     // Created first, so that everything else stands in front of it.
-    Image1 = new platform::Image(this);
+    Image1 = new platform::Image(client_area_);
     Image1->set_stretch(true);
 
-    // Created before the other controls: first in the tab order.
-    Memo_res = new platform::Memo(this);
-    set_answer_box_look(Memo_res);
+    // Created before the other controls: first in the tab order unless the
+    // board places it elsewhere.
+    Memo_res = new platform::Memo(client_area_);
+    set_answer_box_look(Memo_res, design);
     if (design.key_filter == KeyFilterPlace::answer_box) {
         Memo_res->on_key_press = [this](char &key) { Memo_resKeyPress(key); };
     }
 
     GroupBox1 = make_counter_box(
-        this, QStringLiteral(" Aciertos :  "),
+        client_area_, QStringLiteral(" Aciertos :  "),
         QStringLiteral("Total aciertos en este tipo de cuenta, por todos los jugadores"),
         QColor(0, 0, 255));
     Label_aciertos = make_counter(GroupBox1, QColor(0, 0, 255));
     GroupBox2 = make_counter_box(
-        this, QStringLiteral(" Fallos :  "),
+        client_area_, QStringLiteral(" Fallos :  "),
         QStringLiteral("Total fallos en este tipo de cuenta, por todos los jugadores"),
         QColor(255, 0, 0));
     Label_fallos = make_counter(GroupBox2, QColor(255, 0, 0));
@@ -168,6 +200,27 @@ void BoardForm::FormCreate()
     platform::seed_program_random_with_time();
     // The answer box lies over the labels it shares a place with.
     Memo_res->raise();
+    place_answer_box_in_tab_order();
+    if (layout()) {
+        // The window takes its fixed size around the menu bar at once.
+        layout()->activate();
+    }
+}
+
+void BoardForm::place_answer_box_in_tab_order()
+{
+    std::vector<QWidget *> stops;
+    for (QWidget *w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+        if (w != Memo_res && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+            stops.push_back(w);
+        }
+    }
+    const auto place = std::clamp<std::size_t>(
+        static_cast<std::size_t>(std::max(design_.answer_tab_place, 0)), 0, stops.size());
+    stops.insert(stops.begin() + static_cast<std::ptrdiff_t>(place), Memo_res);
+    for (std::size_t i = 1; i < stops.size(); ++i) {
+        setTabOrder(stops[i - 1], stops[i]);
+    }
 }
 
 void BoardForm::Memo_resKeyPress(char &key)
@@ -266,13 +319,15 @@ void BoardForm::FormClose(platform::CloseAction &action)
     action = platform::CloseAction::hide;
 }
 
-AnswerBoard::AnswerBoard(QWidget *parent, const BoardDesign &design, const QString &check_caption)
+AnswerBoard::AnswerBoard(QWidget *parent, const BoardDesign &design, const QString &check_caption,
+                         int check_caption_pixels)
     : BoardForm(parent, design)
 {
-    Color95Button1 = new platform::GradientButton(check_caption, this);
+    Color95Button1 = new platform::GradientButton(check_caption, client_area());
     Color95Button1->set_face_colour(QColor(83, 169, 255));
     Color95Button1->set_text_colour(Qt::white);
-    Color95Button1->setFont(platform::pixel_font(QStringLiteral("MS Sans Serif"), 18, true));
+    Color95Button1->setFont(
+        platform::pixel_font(QStringLiteral("MS Sans Serif"), check_caption_pixels, true));
     connect(Color95Button1, &QPushButton::clicked, this, [this] { Color95Button1Click(); });
 }
 

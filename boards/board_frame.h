@@ -13,6 +13,7 @@
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QMenuBar;
 
 namespace platform {
 class GradientButton;
@@ -24,6 +25,14 @@ class Random;
 // Where a board filters the typed keys: on its answer box, or on the window,
 // which sees the keys of all its controls first.
 enum class KeyFilterPlace { answer_box, window };
+
+// The window's border and the boxes of its title bar, neither resizable: a
+// dialog's border with the close box alone, or a single line, a normal
+// window's, whose title bar also carries the system menu (the window's icon).
+enum class BoardBorder { dialog, single_with_system_menu };
+
+// The pixel height of the boards' digits, unless a board says otherwise.
+constexpr int digit_font_pixels = 48;
 
 // What tells one board window from another.
 struct BoardDesign {
@@ -38,6 +47,17 @@ struct BoardDesign {
     // The board's own counters, all players together (board 3b counts in board 3's).
     std::int32_t *hit_count;
     std::int32_t *miss_count;
+
+    // What most boards share and one may change.
+    BoardBorder border = BoardBorder::dialog;
+    // A menu bar above the client area, which keeps its size below it.
+    bool menu_bar = false;
+    // The answer box: digit font size, text colour, how many characters it
+    // takes, and its place among the controls Tab visits (0 first).
+    int answer_font_pixels = digit_font_pixels;
+    QColor answer_colour{0, 0, 255};
+    int answer_length = 1;
+    int answer_tab_place = 0;
 };
 
 // Only digits and backspace may reach an answer box. Characters are signed
@@ -47,8 +67,10 @@ bool key_passes_filter(char key);
 // text gets past the key filter).
 int answer_value(const QString &text);
 
-// The big black digits of an exercise, in the boards' digit font.
-QLabel *make_digit_label(QWidget *parent, const QRect &place, Qt::Alignment alignment);
+// The big black digits of an exercise, in the boards' digit font; centred
+// vertically unless `alignment` says otherwise.
+QLabel *make_digit_label(QWidget *parent, const QRect &place, Qt::Alignment alignment,
+                         int pixels = digit_font_pixels);
 // The minus sign before the subtrahend.
 QLabel *make_minus_sign(QWidget *parent, QPoint place);
 // The bar under the subtrahend.
@@ -59,8 +81,8 @@ QFrame *make_bar(QWidget *parent, const QRect &place);
 //
 // A board derives from AnswerBoard (the answer is checked by a button) or
 // ColumnBoard (every typed digit is checked), places the common components,
-// builds its own, and calls FormCreate() at the end of its constructor. Its
-// own steps of a new exercise go into the hooks below.
+// builds its own in client_area(), and calls FormCreate() at the end of its
+// constructor. Its own steps of a new exercise go into the hooks below.
 class BoardForm : public platform::Form {
     Q_OBJECT
 
@@ -69,6 +91,11 @@ public:
 
     std::int32_t kind() const { return design_.kind; }
     const BoardDesign &design() const { return design_; }
+    // Where the components stand: the window itself, or the area below the
+    // menu bar of a board that has one.
+    QWidget *client_area() const { return client_area_; }
+    // The board's menu bar; nullptr on a board without one.
+    QMenuBar *menu_bar() const { return menu_bar_; }
 
     // The components every board has; each board sets their places.
     platform::Image *Image1;  // the background picture, stretched
@@ -78,8 +105,9 @@ public:
     QGroupBox *GroupBox2;
     QLabel *Label_fallos; // the board's miss counter
 
-    // Once, at start-up: the background picture when its file exists, and the
-    // program's random generator seeded with the time.
+    // Once, at start-up, when every component exists: the background picture
+    // when its file exists, the program's random generator seeded with the
+    // time, and the answer box's place in the tab order.
     void FormCreate();
     // The key filter, on the answer box of the boards that filter there.
     void Memo_resKeyPress(char &key);
@@ -119,8 +147,11 @@ protected:
 private:
     void show_counters();
     void count_miss();
+    void place_answer_box_in_tab_order();
 
     BoardDesign design_;
+    QMenuBar *menu_bar_ = nullptr;
+    QWidget *client_area_ = nullptr;
     bool first_show_ = true;
 };
 
@@ -142,7 +173,8 @@ public:
     void exercise_hit();
 
 protected:
-    AnswerBoard(QWidget *parent, const BoardDesign &design, const QString &check_caption);
+    AnswerBoard(QWidget *parent, const BoardDesign &design, const QString &check_caption,
+                int check_caption_pixels = 18);
 
     // Whether this correct answer gives the hit feedback; called once per
     // correct answer (the mental board gives it every second time).

@@ -10,6 +10,7 @@
 #include "platform/hints.h"
 #include "platform/image.h"
 #include "platform/label.h"
+#include "platform/menus.h"
 #include "platform/message_box.h"
 #include "platform/push_panel.h"
 #include "platform/screen.h"
@@ -56,23 +57,8 @@ bool answered_yes(QWidget *owner, const QString &question)
                                  platform::MessageButtons::yes_no) == platform::MessageAnswer::yes;
 }
 
-QAction *add_item(QMenu *menu, const QString &caption, const QString &hint = QString())
-{
-    QAction *item = menu->addAction(caption);
-    if (!hint.isEmpty()) {
-        platform::set_hint(item, hint);
-    }
-    return item;
-}
-
-QAction *add_check_item(QMenu *menu, const QString &caption, const QString &hint,
-                        bool checked = false)
-{
-    QAction *item = add_item(menu, caption, hint);
-    item->setCheckable(true);
-    item->setChecked(checked);
-    return item;
-}
+using platform::add_check_item;
+using platform::add_item;
 
 // A group box that paints the window's colour behind it, over the background picture.
 QGroupBox *make_group_box(QWidget *parent, const QString &title, const QRect &place)

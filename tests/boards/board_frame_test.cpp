@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPalette>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -78,8 +79,9 @@ TEST(AnswerValue, ReadsADecimalIntegerAndAnythingElseAsMinusOne)
     }
 }
 
-// The frame's settings, as every board shows them.
-TEST_F(WindowsTest, EveryBoardIsATopmostFixedWindowWithOnlyTheCloseBox)
+// The frame's settings, as every board shows them; the mental board alone has
+// a single border with the system menu, and a menu bar above its client area.
+TEST_F(WindowsTest, EveryBoardIsATopmostFixedWindowWithOnlyTheCloseBoxOrTheSystemMenu)
 {
     struct Case {
         std::int32_t kind;
@@ -102,10 +104,14 @@ TEST_F(WindowsTest, EveryBoardIsATopmostFixedWindowWithOnlyTheCloseBox)
         ASSERT_NE(board, nullptr) << c.kind;
         EXPECT_EQ(board->kind(), c.kind);
         EXPECT_EQ(board->windowTitle(), QString::fromUtf8(c.caption)) << c.kind;
-        EXPECT_EQ(board->minimumSize(), c.client) << c.kind;
-        EXPECT_EQ(board->maximumSize(), c.client) << c.kind;
+        const bool mental = c.kind == kind_mental;
+        const int menu_height = mental ? board->menu_bar()->height() : 0;
+        EXPECT_EQ(board->client_area()->size(), c.client) << c.kind;
+        EXPECT_EQ(board->minimumSize(), c.client + QSize(0, menu_height)) << c.kind;
+        EXPECT_EQ(board->maximumSize(), board->minimumSize()) << c.kind;
         EXPECT_EQ(board->palette().color(QPalette::Window), c.colour) << c.kind;
         const Qt::WindowFlags flags = board->windowFlags();
+        EXPECT_EQ(board->windowType(), mental ? Qt::Window : Qt::Dialog) << c.kind;
         EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint)) << c.kind;
         EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint)) << c.kind;
         EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint)) << c.kind;
@@ -203,6 +209,44 @@ TEST_F(WindowsTest, TabLeavesTheAnswerBoxOfABoardThatFiltersOnTheBox)
     QTest::keyClick(Form_dadaza1->Memo_res, Qt::Key_Tab);
     EXPECT_TRUE(Form_dadaza1->Color95Button1->hasFocus());
     close_current_board();
+}
+
+// A board whose answer box comes second of three Tab stops.
+class SecondInTabOrderBoard : public BoardForm {
+public:
+    SecondInTabOrderBoard()
+        : BoardForm(Form_menu, {.kind = kind_one_column,
+                                .caption = "Segundo en el orden",
+                                .client_width = 442,
+                                .client_height = 301,
+                                .first_show_offset = {150, 138},
+                                .colour = {112, 218, 170},
+                                .background = "fondo2.bmp",
+                                .key_filter = KeyFilterPlace::answer_box,
+                                .hit_count = &unused_hits,
+                                .miss_count = &unused_misses,
+                                .answer_tab_place = 1})
+    {
+        first = new platform::GradientButton(QStringLiteral("Uno"), this);
+        last = new platform::GradientButton(QStringLiteral("Dos"), this);
+        FormCreate();
+    }
+    platform::GradientButton *first;
+    platform::GradientButton *last;
+};
+
+TEST_F(WindowsTest, TheAnswerBoxTakesItsPlaceInTheTabOrder)
+{
+    SecondInTabOrderBoard board;
+    board.show();
+    QApplication::setActiveWindow(&board);
+    board.first->setFocus();
+    QTest::keyClick(board.first, Qt::Key_Tab);
+    EXPECT_TRUE(board.Memo_res->hasFocus());
+    QTest::keyClick(board.Memo_res, Qt::Key_Tab);
+    EXPECT_TRUE(board.last->hasFocus());
+    QTest::keyClick(board.last, Qt::Key_Tab);
+    EXPECT_TRUE(board.first->hasFocus());
 }
 
 // A board started in a folder with or without its background picture.

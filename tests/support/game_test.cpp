@@ -1,5 +1,6 @@
 #include "tests/support/game_test.h"
 
+#include "boards/cmental1.h"
 #include "platform/desktop.h"
 #include "platform/music.h"
 #include "platform/sound.h"
@@ -22,6 +23,9 @@ void restore_initial_game_data()
     }
     hits_since_reward = 0;
     reset_all_board_counters();
+    mental_minuend_limit = initial_mental_limit;
+    mental_subtrahend_limit = initial_mental_limit;
+    feedback_toggle = 0;
 }
 
 ModalAnswers::ModalAnswers(platform::modal::Responder responder)
