@@ -149,7 +149,7 @@ QString reduced_caption(const BorrowExercise &exercise, int column)
 
 BorrowBoard::BorrowBoard(QWidget *parent, const BoardDesign &design,
                          const BorrowBoardDesign &borrow)
-    : ColumnBoard(parent, design, borrow.column_lefts), marks_(*this, borrow.column_lefts),
+    : ColumnBoard(parent, design, borrow.column_lefts), marks_(*client_area(), borrow.column_lefts),
       refusal_(QString::fromUtf8(borrow.refusal)), draw_(borrow.draw)
 {
     Image1->setGeometry(borrow.picture_left, 0, design.client_width - borrow.picture_left,
@@ -161,8 +161,8 @@ BorrowBoard::BorrowBoard(QWidget *parent, const BoardDesign &design,
     place_counters(borrow.hits_box, borrow.misses_box);
 
     make_columns(borrow);
-    Label_signo_mas = make_minus_sign(this, borrow.minus_sign);
-    Shape1 = make_bar(this, borrow.bar);
+    Label_signo_mas = make_minus_sign(client_area(), borrow.minus_sign);
+    Shape1 = make_bar(client_area(), borrow.bar);
     // Made after the digits, so that they stand in front of them.
     make_marks();
 
@@ -177,7 +177,8 @@ BorrowBoard::BorrowBoard(QWidget *parent, const BoardDesign &design,
     Label_vosk_d = mark_label({MarkKind::cross, 2});
     Label_menos1_d = mark_label({MarkKind::reduced_digit, 2});
 
-    Color95Button_ayuda = new platform::GradientButton(QStringLiteral("&Me llevo..."), this);
+    Color95Button_ayuda =
+        new platform::GradientButton(QStringLiteral("&Me llevo..."), client_area());
     Color95Button_ayuda->setGeometry(borrow.help_button);
     Color95Button_ayuda->set_face_colour(QColor(255, 140, 40));
     Color95Button_ayuda->set_text_colour(Qt::white);
@@ -192,18 +193,18 @@ BorrowBoard::BorrowBoard(QWidget *parent, const BoardDesign &design,
 
 void BorrowBoard::make_columns(const BorrowBoardDesign &borrow)
 {
+    QWidget *const client = client_area();
     for (std::size_t at = 0; at < borrow.column_lefts.size(); ++at) {
         const int left = borrow.column_lefts[at];
-        // The hundreds' and thousands' minuend boxes are a little shorter.
+        // The hundreds' and thousands' minuend boxes are a little shorter:
+        // the minuend digits stand at the top of theirs, all on one line.
         const int minuend_height = at >= 2 ? 51 : 56;
-        QLabel *minuend = make_digit_label(this, {left, minuend_top, digit_width, minuend_height},
-                                           Qt::AlignHCenter);
-        // At the top of their boxes, so that all stand on one line.
-        minuend->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         columns_.push_back(
-            {minuend,
-             make_digit_label(this, {left, subtrahend_top, digit_width, 51}, Qt::AlignHCenter),
-             make_digit_label(this, {left, borrow.result_top, digit_width, 56}, Qt::AlignHCenter)});
+            {make_digit_label(client, {left, minuend_top, digit_width, minuend_height},
+                              Qt::AlignHCenter | Qt::AlignTop),
+             make_digit_label(client, {left, subtrahend_top, digit_width, 51}, Qt::AlignHCenter),
+             make_digit_label(client, {left, borrow.result_top, digit_width, 56},
+                              Qt::AlignHCenter)});
     }
 }
 

@@ -54,7 +54,7 @@ const BorrowBoardDesign borrow_design = {
 
 TForm_dadaza4::TForm_dadaza4(QWidget *parent) : BorrowBoard(parent, board_design, borrow_design)
 {
-    HemisphereButton1 = new platform::RoundButton(QStringLiteral("Más dificil..."), this);
+    HemisphereButton1 = new platform::RoundButton(QStringLiteral("Más dificil..."), client_area());
     HemisphereButton1->setGeometry(10, 230, 126, 61);
     HemisphereButton1->set_face_colour(QColor(0, 151, 75));
     HemisphereButton1->setFont(platform::pixel_font(QStringLiteral("MS Sans Serif"), 13, true));

@@ -58,7 +58,8 @@ TForm_dadaza5::TForm_dadaza5(QWidget *parent)
       HundredsColumn(column_components<HundredsColumn>(3)),
       ThousandsColumn(column_components<ThousandsColumn>(4))
 {
-    GIFImage1 = new platform::AnimatedPicture(QStringLiteral(":/animations/bien.gif"), this);
+    GIFImage1 =
+        new platform::AnimatedPicture(QStringLiteral(":/animations/bien.gif"), client_area());
     GIFImage1->setGeometry(
         QRect(QPoint(0, board_design.client_height - animation_size.height()), animation_size));
     connect(GIFImage1, &platform::AnimatedPicture::wrapped, this,
