@@ -8,7 +8,6 @@
 #include <QAction>
 #include <QImage>
 #include <QPointer>
-#include <QProcess>
 #include <QRegularExpression>
 
 #include <optional>
@@ -254,20 +253,6 @@ TEST_F(WorksheetForm3, TheDetailBandIsLaidOutAsDesigned)
     EXPECT_TRUE(form.isNull()) << "the closed form is released";
 }
 
-// A PDF page drawn by pdftoppm at 192 dots to the inch: two to a layout pixel.
-QImage pdf_page_picture(const QString &pdf, const QString &png_root)
-{
-    QProcess pdftoppm;
-    pdftoppm.start(QStringLiteral("pdftoppm"),
-                   {QStringLiteral("-r"), QStringLiteral("192"), QStringLiteral("-f"),
-                    QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
-                    QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, png_root});
-    if (!pdftoppm.waitForFinished(30000) || pdftoppm.exitCode() != 0) {
-        return {};
-    }
-    return QImage(png_root + QStringLiteral(".png"));
-}
-
 // The middle, in layout pixels from the page's top, of the ink within a box
 // given in layout pixels of the page.
 std::optional<double> ink_middle(const QImage &picture, const QRect &box)
@@ -314,7 +299,8 @@ TEST_F(WorksheetForm3, AWorksheetReadsBackFromItsPdfWithItsMinusAtTheDigitsMidHe
     // Exercise 2 of the first band: its minuend's 8 and its minus sign, on a
     // page whose margins are 10 mm at the left and 15 mm at the top under a
     // header of 60 pixels.
-    const QImage picture = pdf_page_picture(pdf, file(QStringLiteral("page")));
+    // Two device pixels to a layout pixel.
+    const QImage picture = test_support::pdf_page_image(pdf, 1, 192);
     ASSERT_FALSE(picture.isNull());
     const QPoint band(qRound(10 / 25.4 * 96), qRound(15 / 25.4 * 96) + 60);
     const auto digits = ink_middle(picture, QRect(band + QPoint(375, 0), QSize(60, 45)));
