@@ -16,7 +16,9 @@ struct FamilyStandIn {
 };
 
 constexpr FamilyStandIn stand_ins[] = {
-    {"Bodrin", {"DejaVu Sans", "Liberation Sans"}},
+    // The digit font: an Arial-like face, narrow enough that a borrowed ten
+    // stands between two digits without touching either.
+    {"Bodrin", {"Liberation Sans", "DejaVu Sans"}},
     {"Arial", {"Liberation Sans", "DejaVu Sans"}},
     {"MS Sans Serif", {"DejaVu Sans", "Liberation Sans"}},
     {"Times New Roman", {"Liberation Serif", "DejaVu Serif"}},
