@@ -1,4 +1,5 @@
 #include "platform/music.h"
+#include "tests/support/logged_warnings.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -260,31 +261,6 @@ TEST_F(MusicTest, ClosedMusicIgnoresEveryCall)
     }
 }
 
-// Collects what the music says in the log while it lives.
-class MusicLog {
-public:
-    MusicLog() : previous_(qInstallMessageHandler(&MusicLog::collect)) { lines().clear(); }
-    ~MusicLog() { qInstallMessageHandler(previous_); }
-    MusicLog(const MusicLog &) = delete;
-    MusicLog &operator=(const MusicLog &) = delete;
-
-    static QStringList &lines()
-    {
-        static QStringList said;
-        return said;
-    }
-
-private:
-    static void collect(QtMsgType type, const QMessageLogContext &context, const QString &text)
-    {
-        if (type >= QtWarningMsg && qstrcmp(context.category, "dadaza.music") == 0) {
-            lines() << text;
-        }
-    }
-
-    QtMessageHandler previous_;
-};
-
 TEST_F(MusicTest, TheLibraryIsLoadedAtTheFirstPlayNotAtOpening)
 {
     platform::music::use_library(QStringLiteral(DADAZA_FLUIDSYNTH_LIBRARY));
@@ -301,7 +277,7 @@ TEST_F(MusicTest, TheLibraryIsLoadedAtTheFirstPlayNotAtOpening)
 
 TEST_F(MusicTest, WithoutTheLibraryTheMusicIsSilentAndTheLogSaysSoOnce)
 {
-    MusicLog log;
+    const test_support::LoggedWarnings log("dadaza.music");
     platform::music::use_library(QStringLiteral("libdadaza-no-such-synth.so.0"));
     ASSERT_TRUE(music_.open(tune())) << "the file is still checked and opened";
     EXPECT_TRUE(music_.is_open());
@@ -316,10 +292,9 @@ TEST_F(MusicTest, WithoutTheLibraryTheMusicIsSilentAndTheLogSaysSoOnce)
     ASSERT_TRUE(to_the_device.open(tune()));
     to_the_device.play();
     EXPECT_FALSE(to_the_device.is_playing());
-    ASSERT_EQ(log.lines().size(), 1) << log.lines().join(u'\n').toStdString();
-    EXPECT_TRUE(log.lines().front().contains("music is off")) << log.lines().front().toStdString();
-    EXPECT_TRUE(log.lines().front().contains("libdadaza-no-such-synth"))
-        << log.lines().front().toStdString();
+    ASSERT_EQ(log.lines().size(), 1) << log.text();
+    EXPECT_TRUE(log.lines().front().contains("music is off")) << log.text();
+    EXPECT_TRUE(log.lines().front().contains("libdadaza-no-such-synth")) << log.text();
 
     // Music made before the switch back plays once the library is found again.
     platform::music::use_library(QStringLiteral(DADAZA_FLUIDSYNTH_LIBRARY));

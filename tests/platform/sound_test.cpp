@@ -1,4 +1,5 @@
 #include "platform/sound.h"
+#include "tests/support/logged_warnings.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -191,35 +192,10 @@ TEST_F(SoundPlaying, ForRealReturnsAtOnceEvenWhenEachCutsOffTheLast)
     EXPECT_TRUE(platform::sounds::played().empty());
 }
 
-// Collects what the sounds say in the log while it lives.
-class SoundLog {
-public:
-    SoundLog() : previous_(qInstallMessageHandler(&SoundLog::collect)) { lines().clear(); }
-    ~SoundLog() { qInstallMessageHandler(previous_); }
-    SoundLog(const SoundLog &) = delete;
-    SoundLog &operator=(const SoundLog &) = delete;
-
-    static QStringList &lines()
-    {
-        static QStringList said;
-        return said;
-    }
-
-private:
-    static void collect(QtMsgType type, const QMessageLogContext &context, const QString &text)
-    {
-        if (type >= QtWarningMsg && qstrcmp(context.category, "dadaza.sound") == 0) {
-            lines() << text;
-        }
-    }
-
-    QtMessageHandler previous_;
-};
-
 TEST_F(SoundPlaying, TheAudioModuleIsLoadedAtTheFirstSoundOnly)
 {
     const platform::WaveImage tecla{"tecla", riff(fmt(1, 22050, 8) + chunk("data", five))};
-    SoundLog log;
+    const test_support::LoggedWarnings log("dadaza.sound");
     platform::sounds::set_recording(false);
     platform::sounds::use_audio_module(platform::sounds::audio_module_places());
     const int loads = platform::sounds::audio_module_loads();
@@ -228,22 +204,21 @@ TEST_F(SoundPlaying, TheAudioModuleIsLoadedAtTheFirstSoundOnly)
     platform::play_wave(tecla);
     platform::play_wave(tecla);
     EXPECT_EQ(platform::sounds::audio_module_loads(), loads + 1);
-    EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join(u'\n').toStdString();
+    EXPECT_TRUE(log.lines().isEmpty()) << log.text();
 }
 
 TEST_F(SoundPlaying, WithoutTheAudioModuleTheGameIsSilentAndTheLogSaysSoOnce)
 {
     const platform::WaveImage tecla{"tecla", riff(fmt(1, 22050, 8) + chunk("data", five))};
-    SoundLog log;
+    const test_support::LoggedWarnings log("dadaza.sound");
     platform::sounds::set_recording(false);
     platform::sounds::use_audio_module({QStringLiteral("/nowhere/libdadaza_audio.so")});
     for (int i = 0; i < 3; ++i) {
         platform::play_wave(tecla);
     }
-    ASSERT_EQ(log.lines().size(), 1) << log.lines().join(u'\n').toStdString();
-    EXPECT_TRUE(log.lines().front().contains("sounds are off"))
-        << log.lines().front().toStdString();
-    EXPECT_TRUE(log.lines().front().contains("/nowhere/")) << log.lines().front().toStdString();
+    ASSERT_EQ(log.lines().size(), 1) << log.text();
+    EXPECT_TRUE(log.lines().front().contains("sounds are off")) << log.text();
+    EXPECT_TRUE(log.lines().front().contains("/nowhere/")) << log.text();
 
     platform::sounds::use_audio_module(platform::sounds::audio_module_places());
     platform::play_wave(tecla);

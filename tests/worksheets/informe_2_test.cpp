@@ -1,3 +1,4 @@
+#include "platform/fonts.h"
 #include "shell/game_services.h"
 #include "shell/menu.h"
 #include "tests/support/pdf_text.h"
@@ -268,7 +269,8 @@ TEST_F(WorksheetForm2, TheDetailBandIsLaidOutAsDesigned)
         EXPECT_EQ(item.place, expected.place) << expected.name;
         EXPECT_TRUE(item.visible) << expected.name;
         if (item.type == platform::ReportItemType::label) {
-            EXPECT_EQ(item.font.family(), "Bodrin") << expected.name;
+            EXPECT_EQ(item.font.family(), platform::installed_family(QStringLiteral("Bodrin")))
+                << expected.name;
             EXPECT_EQ(item.font.pixelSize(), 29) << expected.name;
             EXPECT_TRUE(item.font.bold()) << expected.name;
         }

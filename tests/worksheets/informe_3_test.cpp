@@ -1,4 +1,5 @@
 #include "boards/mental_ranges.h"
+#include "platform/fonts.h"
 #include "shell/menu.h"
 #include "tests/support/pdf_text.h"
 #include "tests/worksheets/worksheet_test.h"
@@ -213,7 +214,8 @@ TEST_F(WorksheetForm3, TheDetailBandIsLaidOutAsDesigned)
         const platform::PrintedItem &item = band.item(QString::fromLatin1(expected.name));
         EXPECT_EQ(item.place, QRect(expected.place, QSize(60, 31))) << expected.name;
         EXPECT_EQ(item.alignment & Qt::AlignHorizontal_Mask, expected.alignment) << expected.name;
-        EXPECT_EQ(item.font.family(), "Bodrin") << expected.name;
+        EXPECT_EQ(item.font.family(), platform::installed_family(QStringLiteral("Bodrin")))
+            << expected.name;
         EXPECT_EQ(item.font.pixelSize(), 21) << expected.name;
         EXPECT_TRUE(item.font.bold()) << expected.name;
     }
@@ -236,7 +238,8 @@ TEST_F(WorksheetForm3, TheDetailBandIsLaidOutAsDesigned)
         EXPECT_EQ(item.place, QRect(expected.place, QSize(31, 31))) << expected.name;
         EXPECT_EQ(item.text, expected.caption) << expected.name;
         EXPECT_TRUE(item.visible) << expected.name;
-        EXPECT_EQ(item.font.family(), "Arial") << expected.name;
+        EXPECT_EQ(item.font.family(), platform::installed_family(QStringLiteral("Arial")))
+            << expected.name;
         EXPECT_EQ(item.font.pixelSize(), 21) << expected.name;
         EXPECT_TRUE(item.font.bold()) << expected.name;
     }
