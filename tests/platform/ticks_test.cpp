@@ -9,8 +9,9 @@
 
 #include <atomic>
 #include <ctime>
+#include <memory>
 #include <thread>
-#include <utility>
+#include <vector>
 
 namespace {
 
@@ -74,6 +75,11 @@ TEST_F(Waits, KeysTypedDuringAWaitAreHandledAfterIt)
     QApplication::processEvents();
 
     // Another thread types while the wait sleeps, as the window system would.
+    // The key events are made here: an input event made on another thread
+    // would make Qt's keyboard device there.
+    std::vector<std::unique_ptr<QKeyEvent>> keys;
+    keys.push_back(std::make_unique<QKeyEvent>(QEvent::KeyPress, Qt::Key_4, Qt::NoModifier, "4"));
+    keys.push_back(std::make_unique<QKeyEvent>(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, "7"));
     QElapsedTimer clock;
     clock.start();
     std::atomic<bool> waiting{false};
@@ -84,11 +90,8 @@ TEST_F(Waits, KeysTypedDuringAWaitAreHandledAfterIt)
     });
     std::thread typist([&] {
         waiting.wait(false);
-        const std::pair<int, const char *> keys[] = {{Qt::Key_4, "4"}, {Qt::Key_7, "7"}};
-        for (const auto &[key, text] : keys) {
-            QCoreApplication::postEvent(
-                &answer,
-                new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, QString::fromLatin1(text)));
+        for (auto &key : keys) {
+            QCoreApplication::postEvent(&answer, key.release());
         }
     });
     platform::busy_wait(300);
