@@ -33,7 +33,7 @@ QStringList default_module_places()
 struct SoundState {
     bool recording = false;
     std::vector<QString> played;
-    QStringList module_places = default_module_places();
+    QStringList module_places; // none: the default places
     bool tried = false;
     bool released_at_exit = false;
     int module_loads = 0;
@@ -80,7 +80,8 @@ WaveOutput *wave_output()
     if (!state.tried) {
         state.tried = true;
         ++state.module_loads;
-        state.output = load_wave_output(state.module_places);
+        state.output = load_wave_output(state.module_places.isEmpty() ? default_module_places()
+                                                                      : state.module_places);
         if (state.output && !state.released_at_exit) {
             state.released_at_exit = true;
             qAddPostRoutine(release_wave_output);
