@@ -2,6 +2,7 @@
 // shows, prints the milliseconds since DADAZA_BENCH_T0_NS (wall-clock
 // nanoseconds taken just before the process was started) and the peak
 // resident memory in kB, then exits.
+#include "bench/peak_memory.h"
 #include "shell/dadaza.h"
 #include "shell/jugadors.h"
 
@@ -10,22 +11,8 @@
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <string>
 
 namespace {
-
-long peak_resident_kb()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0) {
-            return std::stol(line.substr(6));
-        }
-    }
-    return -1;
-}
 
 class FirstDialogProbe : public QObject {
 public:

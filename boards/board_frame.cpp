@@ -417,6 +417,14 @@ std::int32_t ColumnBoard::expected_digit() const
     }
 }
 
+void ColumnBoard::set_answer(int column, std::int32_t digit)
+{
+    std::int32_t *const answers[] = {&answer_u, &answer_d, &answer_c, &answer_um};
+    if (column >= 1 && column <= 4) {
+        *answers[column - 1] = digit;
+    }
+}
+
 void ColumnBoard::Memo_resChange()
 {
     const QString text = Memo_res->text();

@@ -249,6 +249,8 @@ public:
     void column_hit();
 
     int column_count() const { return static_cast<int>(answer_box_lefts_.size()); }
+    // Sets the expected result digit of `column` (the board's draw).
+    void set_answer(int column, std::int32_t digit);
 
 protected:
     // `answer_box_lefts`: the answer box's Left over each column, units first;

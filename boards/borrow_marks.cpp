@@ -94,17 +94,17 @@ MarkLook mark_look(MarkKind kind)
 {
     switch (kind) {
     case MarkKind::borrowed_ten:
-        return {QStringLiteral("1 "), 48, true, true, red, Qt::AlignLeft};
+        return {QStringLiteral("1 "), 48, true, true, red, Qt::AlignLeft | Qt::AlignTop};
     case MarkKind::borrowed_ten_small:
-        return {QStringLiteral("1  "), 29, true, true, red, Qt::AlignLeft};
+        return {QStringLiteral("1  "), 29, true, true, red, Qt::AlignLeft | Qt::AlignVCenter};
     case MarkKind::plus_one:
-        return {QStringLiteral("+1"), 24, true, false, blue, Qt::AlignHCenter};
+        return {QStringLiteral("+1"), 24, true, false, blue, Qt::AlignCenter};
     case MarkKind::cross:
-        return {QStringLiteral("X"), 48, false, false, grey, Qt::AlignHCenter};
+        return {QStringLiteral("X"), 48, false, false, grey, Qt::AlignHCenter | Qt::AlignTop};
     case MarkKind::reduced_digit:
         break;
     }
-    return {QString(), 29, true, false, blue, Qt::AlignHCenter};
+    return {QString(), 29, true, false, blue, Qt::AlignCenter};
 }
 
 DigitMetrics digit_metrics(const QFont &font)
@@ -119,11 +119,13 @@ QRect mark_place(const Mark &mark, int column_left, const DigitMetrics &metrics)
 {
     const int left = column_left;
     // The ten's "1" ends a small gap before the ink of the digit it borrows
-    // for, which stands centred in its box: the two read as one number.
+    // for, which stands centred in its box: the two read as one number, and
+    // the wider space on the ten's left keeps it apart from the lending digit.
     const auto before = [&](int digit_left, int digit_width) {
         const int digit_ink =
             digit_left + (digit_width - metrics.advance) / 2 + metrics.digit_ink_left;
-        return digit_ink - metrics.advance / 8 - metrics.one_ink_right;
+        const int gap = std::max(3, metrics.advance / 6);
+        return digit_ink - gap - metrics.one_ink_right;
     };
     switch (mark.kind) {
     case MarkKind::borrowed_ten:
@@ -165,7 +167,7 @@ QLabel *BorrowMarkLabels::make(const Mark &mark)
                                         look.underline));
     label->setGeometry(mark_place(mark, column_lefts_.at(static_cast<std::size_t>(mark.column - 1)),
                                   digit_metrics(label->font())));
-    label->setAlignment(look.alignment | Qt::AlignVCenter);
+    label->setAlignment(look.alignment);
     platform::set_text_colour(label, look.colour);
     // Clicks go through to what lies beneath (the answer box, the digits).
     label->setAttribute(Qt::WA_TransparentForMouseEvents);

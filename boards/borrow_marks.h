@@ -76,6 +76,8 @@ struct MarkLook {
     bool bold;
     bool underline;
     QColor colour;
+    // The minuend row's marks stand at the top, like its digits, whose
+    // boxes are not all as tall.
     Qt::Alignment alignment;
 };
 MarkLook mark_look(MarkKind kind);

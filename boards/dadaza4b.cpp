@@ -13,6 +13,12 @@ void reset_counters_4b()
     hit_count_4b = 0;
 }
 
+BorrowExercise draw_three_column_borrow(platform::Random &random)
+{
+    return draw_borrow_exercise(random,
+                                {PairDraw::borrows, PairDraw::any, PairDraw::larger_minuend});
+}
+
 namespace {
 
 const BoardDesign board_design = {
@@ -28,9 +34,45 @@ const BoardDesign board_design = {
     .miss_count = &miss_count_4b,
 };
 
+const BorrowBoardDesign borrow_design = {
+    .column_lefts = {370, 310, 250},
+    .result_top = 180,
+    .answer_box_top = 180,
+    .picture_left = 150,
+    .minus_sign = {195, 115},
+    .bar = {195, 171, 221, 4},
+    .hits_box = {15, 20},
+    .misses_box = {15, 115},
+    .help_button = {216, 272, 201, 41},
+    .refusal = "\n\n¡ Creo que  NO  puedes lumbor !\n\n",
+    .draw = draw_three_column_borrow,
+};
+
 } // namespace
 
-TForm_dadaza4b::TForm_dadaza4b(QWidget *parent) : BoardForm(parent, board_design)
+TForm_dadaza4b::TForm_dadaza4b(QWidget *parent)
+    : BorrowBoard(parent, board_design, borrow_design),
+      HundredsColumn(column_components<HundredsColumn>(3))
 {
     FormCreate();
+}
+
+void new_exercise_4b()
+{
+    Form_dadaza4b->new_exercise();
+}
+
+void column_hit_4b()
+{
+    Form_dadaza4b->column_hit();
+}
+
+void miss_4b()
+{
+    Form_dadaza4b->miss();
+}
+
+void help_miss_4b()
+{
+    Form_dadaza4b->help_miss();
 }

@@ -6,8 +6,10 @@ namespace platform {
 
 void install_font_substitutions()
 {
+    // The digit font: an Arial-like face, narrow enough that a borrowed ten
+    // stands between two digits without touching either.
     QFont::insertSubstitutions(QStringLiteral("Bodrin"),
-                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("Arial"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),

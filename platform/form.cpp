@@ -113,6 +113,9 @@ void Form::done(int result)
     // Every way of closing but a confirming result counts as cancel.
     modal_result_ = result == QDialog::Rejected ? modal_cancel : result;
     QDialog::done(modal_result_);
+    if (action == CloseAction::free) {
+        deleteLater();
+    }
 }
 
 void Form::closeEvent(QCloseEvent *event)
@@ -125,6 +128,9 @@ void Form::closeEvent(QCloseEvent *event)
     CloseAction action = CloseAction::hide;
     FormClose(action);
     event->setAccepted(action != CloseAction::none);
+    if (action == CloseAction::free) {
+        deleteLater();
+    }
 }
 
 void Form::showEvent(QShowEvent *event)

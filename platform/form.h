@@ -8,7 +8,8 @@ class QKeyEvent;
 
 namespace platform {
 
-// What a close handler leaves to happen, as the window's close action.
+// What a close handler leaves to happen, as the window's close action: free
+// destroys the window once the close is done.
 enum class CloseAction { none, hide, free };
 
 // Modal results: the confirming button ends with ok; every other way of

@@ -22,4 +22,16 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 };
 
+// A label of explicit lines whose alignment counts the blanks at their ends,
+// as the windows' layouts expect: they pad captions with blanks to place them.
+class BlankKeepingLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit BlankKeepingLabel(const QString &text = QString(), QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
 } // namespace platform

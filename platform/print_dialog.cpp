@@ -11,6 +11,7 @@ namespace {
 struct PrintDialogState {
     bool scripted = false;
     QString pdf_file;
+    QString queue;
     std::deque<bool> answers;
     int shown = 0;
 };
@@ -46,8 +47,14 @@ bool PrintDialog::execute(QWidget *owner)
     auto &state = dialog_state();
     ++state.shown;
     if (state.scripted) {
-        printer().setOutputFormat(QPrinter::PdfFormat);
-        printer().setOutputFileName(state.pdf_file);
+        if (state.queue.isEmpty()) {
+            printer().setOutputFormat(QPrinter::PdfFormat);
+            printer().setOutputFileName(state.pdf_file);
+        } else {
+            printer().setOutputFileName(QString());
+            printer().setOutputFormat(QPrinter::NativeFormat);
+            printer().setPrinterName(state.queue);
+        }
         if (state.answers.empty()) {
             return true;
         }
@@ -66,8 +73,15 @@ void set_scripted(bool scripted, const QString &pdf_file)
     auto &state = dialog_state();
     state.scripted = scripted;
     state.pdf_file = pdf_file;
+    state.queue.clear();
     state.answers.clear();
     state.shown = 0;
+}
+
+void set_scripted_queue(const QString &printer_name)
+{
+    set_scripted(true);
+    dialog_state().queue = printer_name;
 }
 
 void queue_answer(bool accepted)

@@ -28,9 +28,11 @@ private:
 };
 
 // Test hooks: while scripted, execute() answers from the queue (accepted when
-// empty) and the printer prints to the file set here.
+// empty) and the printer prints to the PDF file set here, or to a print queue
+// of the system chosen by name.
 namespace print_dialogs {
 void set_scripted(bool scripted, const QString &pdf_file = QString());
+void set_scripted_queue(const QString &printer_name);
 void queue_answer(bool accepted);
 int shown();
 } // namespace print_dialogs

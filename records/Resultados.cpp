@@ -25,6 +25,11 @@ const QString not_available_text = QStringLiteral(
     "Opción no disponible.\n\nNo se ha leído ningún archivo\no\nla última operación de lectura "
     "o grabación de resultados\nno se completó o falló.\n\nUsa la opción 'Guardar como...'.");
 
+// "Guardar" would drop the players past the 50 a game keeps.
+const QString longer_file_text = QStringLiteral(
+    "Opción no disponible.\n\nEl archivo leído tiene más de 50 jugadores:\nal guardar en él se "
+    "perderían los demás.\n\nGuarda los resultados con la opción 'Guardar como...'.");
+
 const QString results_filter =
     QStringLiteral("Resultados ravediz (*.kdv);;Todos los archivos (*.*)");
 
@@ -395,13 +400,15 @@ void TForm_Resultados::Color95Button_cerrarClick()
 
 void TForm_Resultados::Guardar1Click()
 {
-    // A file that held more players than a game keeps would lose the others.
-    if (game_state.results_file_valid != 0 && !last_results_path.isEmpty() &&
-        !last_results_file_longer) {
-        write_results_file(this, last_results_path);
+    if (game_state.results_file_valid == 0 || last_results_path.isEmpty()) {
+        results_error_box(this, not_available_text);
         return;
     }
-    results_error_box(this, not_available_text);
+    if (last_results_file_longer) {
+        results_error_box(this, longer_file_text);
+        return;
+    }
+    write_results_file(this, last_results_path);
 }
 
 void TForm_Resultados::Aadiralarchivo1Click()

@@ -102,6 +102,14 @@ void WaitCursor::restore()
     }
 }
 
+void WaitCursor::show()
+{
+    if (!shown_) {
+        set_wait_cursor(0);
+        shown_ = true;
+    }
+}
+
 ResultsRecord make_results_header()
 {
     ResultsRecord header;

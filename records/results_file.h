@@ -90,8 +90,8 @@ std::span<const ResultsRecord> current_players();
 // A results-file error: the beep, then the box with the error icon.
 void results_error_box(QWidget *owner, const QString &text);
 
-// The hourglass for the life of a file operation, or until put back earlier
-// (before a message box, which should not show the hourglass).
+// The hourglass for the life of a file or printing operation, put back
+// earlier before a message box, which should not show the hourglass.
 class WaitCursor {
 public:
     WaitCursor();
@@ -100,6 +100,8 @@ public:
     WaitCursor &operator=(const WaitCursor &) = delete;
 
     void restore();
+    // The hourglass again, after a box.
+    void show();
 
 private:
     bool shown_ = true;

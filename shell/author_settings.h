@@ -6,3 +6,5 @@
 inline constexpr char author_name[] = "El equipo de Dadaza";
 inline constexpr char author_contact[] = "";
 inline constexpr char author_country[] = "";
+// The credit line at the top right of every printed worksheet page.
+inline constexpr char worksheet_credit_line[] = "Dadaza · El equipo de Dadaza";

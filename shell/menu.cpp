@@ -19,6 +19,7 @@
 #include "shell/author_settings.h"
 #include "shell/game_services.h"
 #include "shell/jugadors.h"
+#include "worksheets/worksheet_commands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -971,21 +972,45 @@ void TForm_menu::Controlderesultados1Click()
 
 // Printed worksheets.
 
-void TForm_menu::Conunacolumna1Click() {}
+void TForm_menu::Conunacolumna1Click()
+{
+    print_worksheet(WorksheetCommandId::one_column);
+}
 
-void TForm_menu::Condoscolumnas1Click() {}
+void TForm_menu::Condoscolumnas1Click()
+{
+    print_worksheet(WorksheetCommandId::two_columns);
+}
 
-void TForm_menu::Contrescolumnas1Click() {}
+void TForm_menu::Contrescolumnas1Click()
+{
+    print_worksheet(WorksheetCommandId::three_columns);
+}
 
-void TForm_menu::Conunacolumna2Click() {}
+void TForm_menu::Conunacolumna2Click()
+{
+    print_worksheet(WorksheetCommandId::one_column_borrow);
+}
 
-void TForm_menu::Condoscolumnas2Click() {}
+void TForm_menu::Condoscolumnas2Click()
+{
+    print_worksheet(WorksheetCommandId::two_columns_borrow);
+}
 
-void TForm_menu::Contrescolumnas2Click() {}
+void TForm_menu::Contrescolumnas2Click()
+{
+    print_worksheet(WorksheetCommandId::three_columns_borrow);
+}
 
-void TForm_menu::Concuatrocolumnas2Click() {}
+void TForm_menu::Concuatrocolumnas2Click()
+{
+    print_worksheet(WorksheetCommandId::four_columns_borrow);
+}
 
-void TForm_menu::Clculomental2Click() {}
+void TForm_menu::Clculomental2Click()
+{
+    print_worksheet(WorksheetCommandId::mental);
+}
 
 // Help.
 

@@ -1,5 +1,6 @@
 #include "boards/borrow_marks.h"
 #include "shell/game_services.h"
+#include "tests/boards/mark_names.h"
 #include "tests/support/game_test.h"
 
 #include <QLabel>
@@ -13,31 +14,9 @@ namespace {
 
 using test_support::GameTest;
 
-// A sequence as the names of its labels, each group sorted: the order inside
-// a group means nothing.
-using Names = std::vector<std::vector<std::string>>;
-
-Names names_of(const MarkSequence &sequence)
-{
-    Names names;
-    for (const MarkGroup &group : sequence) {
-        std::vector<std::string> group_names;
-        for (const Mark &mark : group) {
-            group_names.push_back(mark_label_name(mark).toStdString());
-        }
-        std::sort(group_names.begin(), group_names.end());
-        names.push_back(group_names);
-    }
-    return names;
-}
-
-Names sorted(Names names)
-{
-    for (auto &group : names) {
-        std::sort(group.begin(), group.end());
-    }
-    return names;
-}
+using Names = test_support::MarkNames;
+using test_support::names_of;
+using test_support::sorted;
 
 constexpr std::int32_t add = borrow_add_to_subtrahend;
 constexpr std::int32_t take = borrow_take_from_minuend;
@@ -249,21 +228,25 @@ TEST(MarkPlace, EveryMarkStandsFromItsColumnsLeft)
         {"cross over the hundreds minuend", {MarkKind::cross, 3}, 250, {250, 55, 51, 51}},
         {"cross over the thousands minuend", {MarkKind::cross, 4}, 275, {275, 55, 51, 51}},
         {"reduced digit above the tens", {MarkKind::reduced_digit, 2}, 310, {315, 30, 41, 31}},
-        // The digit's ink begins at 370 + 9 + 2; the "1" ends 4 pixels before.
-        {"ten before the units digit", {MarkKind::borrowed_ten, 1}, 370, {347, 55, 51, 56}},
+        // The digit's ink begins at 370 + 9 + 2; the "1" ends a sixth of a
+        // digit (5 pixels) before.
+        {"ten before the units digit", {MarkKind::borrowed_ten, 1}, 370, {346, 55, 51, 56}},
         {"ten before the tens digit of board 5",
          {MarkKind::borrowed_ten, 2},
          395,
-         {372, 55, 51, 56}},
+         {371, 55, 51, 56}},
         // The reduced digit's box begins at 315: its ink at 315 + 4 + 2.
         {"small ten before the reduced tens digit",
          {MarkKind::borrowed_ten_small, 2},
          310,
-         {287, 30, 36, 32}},
+         {286, 30, 36, 32}},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(mark_place(c.mark, c.column_left, metrics), c.place) << c.name;
     }
+    // A small digit font still leaves 3 pixels: its ink begins at 315 + 12 + 1.
+    const DigitMetrics small{.advance = 16, .digit_ink_left = 1, .one_ink_right = 9};
+    EXPECT_EQ(mark_place({MarkKind::borrowed_ten_small, 2}, 310, small), QRect(316, 30, 36, 32));
 }
 
 TEST(MarkLabelName, NamesTheKindAndTheColumn)

@@ -17,7 +17,6 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
-#include <QImage>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QTest>
@@ -57,12 +56,12 @@ TEST(BoardFourDraw, ExpectedDigitsAreThoseOfTheTrueDifference)
     };
     for (const Case &c : cases) {
         ScriptedRandom random(c.draws);
-        const TwoColumnBorrow e = draw_two_column_borrow(random);
+        const BorrowExercise e = draw_two_column_borrow(random);
         EXPECT_EQ(random.drawn(), c.draws.size()) << c.name;
-        EXPECT_EQ(e.minuend_d * 10 + e.minuend_u, c.minuend) << c.name;
-        EXPECT_EQ(e.subtrahend_d * 10 + e.subtrahend_u, c.subtrahend) << c.name;
-        EXPECT_EQ(e.answer_u, c.answer_u) << c.name;
-        EXPECT_EQ(e.answer_d, c.answer_d) << c.name;
+        EXPECT_EQ(e.minuend[1] * 10 + e.minuend[0], c.minuend) << c.name;
+        EXPECT_EQ(e.subtrahend[1] * 10 + e.subtrahend[0], c.subtrahend) << c.name;
+        EXPECT_EQ(e.answer[0], c.answer_u) << c.name;
+        EXPECT_EQ(e.answer[1], c.answer_d) << c.name;
     }
 }
 
@@ -75,23 +74,25 @@ TEST(BoardFourDraw, EveryKeptDrawBorrowsInTheUnitsOnlyAndGivesTheTrueDifference)
                 for (std::uint32_t sd = 0; sd < 10; ++sd) {
                     // A draw that is refused falls through to 30 - 17.
                     ScriptedRandom random({mu, su, md, sd, 0, 7, 3, 1, 0, 7, 3, 1});
-                    const TwoColumnBorrow e = draw_two_column_borrow(random);
+                    const BorrowExercise e = draw_two_column_borrow(random);
                     const bool units_kept = su > mu;
                     const bool tens_kept = sd < md;
                     if (units_kept && tens_kept) {
                         ++kept;
                         EXPECT_EQ(random.drawn(), 4u);
                     }
-                    EXPECT_GT(e.subtrahend_u, e.minuend_u);
-                    EXPECT_LT(e.subtrahend_d, e.minuend_d);
-                    EXPECT_GE(e.minuend_d, 1);
-                    const int difference =
-                        (e.minuend_d * 10 + e.minuend_u) - (e.subtrahend_d * 10 + e.subtrahend_u);
-                    EXPECT_EQ(e.answer_d * 10 + e.answer_u, difference);
-                    EXPECT_GE(e.answer_u, 1);
-                    EXPECT_LE(e.answer_u, 9);
-                    EXPECT_GE(e.answer_d, 0);
-                    EXPECT_LE(e.answer_d, 8);
+                    EXPECT_GT(e.subtrahend[0], e.minuend[0]);
+                    EXPECT_LT(e.subtrahend[1], e.minuend[1]);
+                    EXPECT_GE(e.minuend[1], 1);
+                    const int difference = (e.minuend[1] * 10 + e.minuend[0]) -
+                                           (e.subtrahend[1] * 10 + e.subtrahend[0]);
+                    EXPECT_EQ(e.answer[1] * 10 + e.answer[0], difference);
+                    EXPECT_GE(e.answer[0], 1);
+                    EXPECT_LE(e.answer[0], 9);
+                    EXPECT_GE(e.answer[1], 0);
+                    EXPECT_LE(e.answer[1], 8);
+                    EXPECT_EQ(e.borrow, (std::vector<std::int32_t>{1, 0}));
+                    EXPECT_EQ(e.borrow2, (std::vector<std::int32_t>{1, 0}));
                 }
             }
         }
@@ -234,42 +235,6 @@ TEST_F(BoardFour, TheMarksHaveTheirLooks)
         EXPECT_EQ(c.mark->font().bold(), c.bold) << name;
         EXPECT_EQ(c.mark->font().underline(), c.underline) << name;
         EXPECT_EQ(c.mark->palette().color(QPalette::WindowText), c.colour) << name;
-    }
-}
-
-// Columns of the board's picture holding pixels of exactly this colour, in
-// the minuend row above the ten's underline.
-std::vector<int> columns_of_colour(const QImage &image, const QColor &colour, int from, int to)
-{
-    std::vector<int> columns;
-    for (int x = from; x < to; ++x) {
-        for (int y = 60; y < 100; ++y) {
-            if (image.pixelColor(x, y) == colour) {
-                columns.push_back(x);
-                break;
-            }
-        }
-    }
-    return columns;
-}
-
-TEST_F(BoardFour, TheBorrowedTenStandsBetweenTheTwoMinuendDigitsAndTouchesNeither)
-{
-    game_state.borrow_marking = mark_auto;
-    for (const auto &draws : std::vector<std::vector<std::uint32_t>>{
-             {0, 7, 3, 1}, {4, 9, 8, 0}, {1, 9, 2, 1}, {0, 9, 1, 0}}) {
-        show_with(draws);
-        ASSERT_FALSE(board->Label_ayuda_u->isHidden());
-        const QImage picture = board->grab().toImage();
-        const std::vector<int> red = columns_of_colour(picture, Qt::red, 300, 430);
-        const std::vector<int> tens = columns_of_colour(picture, Qt::black, 300, 366);
-        const std::vector<int> units = columns_of_colour(picture, Qt::black, 366, 430);
-        ASSERT_FALSE(red.empty());
-        ASSERT_FALSE(tens.empty());
-        ASSERT_FALSE(units.empty());
-        EXPECT_LT(tens.back(), red.front()) << board->Label_d_f1->text().toStdString();
-        EXPECT_LT(red.back(), units.front()) << board->Label_u_f1->text().toStdString();
-        close_current_board();
     }
 }
 

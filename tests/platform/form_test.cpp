@@ -3,6 +3,7 @@
 #include "platform/memo.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -101,6 +102,21 @@ TEST_F(Forms, ClosingAHiddenWindowRunsItsCloseHandler)
     form.close();
     EXPECT_EQ(form.log, "show;close;");
     EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(Forms, TheFreeCloseActionReleasesTheWindowShownOrHidden)
+{
+    for (const bool shown : {true, false}) {
+        QPointer<LoggingForm> form = new LoggingForm;
+        form->close_action = platform::CloseAction::free;
+        if (shown) {
+            form->show();
+        }
+        form->close();
+        EXPECT_EQ(form->log, shown ? "show;close;" : "close;");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(form.isNull()) << (shown ? "shown" : "hidden");
+    }
 }
 
 TEST_F(Forms, HidingRunsNoCloseHandlerAndEveryShowingRunsTheShowHandler)

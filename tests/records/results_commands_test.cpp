@@ -217,7 +217,8 @@ TEST_F(ResultsCommands, SavingIntoAFileThatHeldMoreThanFiftyPlayersIsRefused)
     put(path("grande.kdv"), sixty);
     read_through_menu(path("grande.kdv"));
     Form_Resultados->Guardar1->trigger();
-    expect_error_box(0, not_available_text);
+    // Its own reason, not the box that says no file was read.
+    expect_error_box(0, longer_file_text);
     EXPECT_EQ(platform::message_boxes::beeps(), 1);
     EXPECT_EQ(contents(path("grande.kdv")), sixty) << "no player of the file was dropped";
 
@@ -226,6 +227,27 @@ TEST_F(ResultsCommands, SavingIntoAFileThatHeldMoreThanFiftyPlayersIsRefused)
     Form_Resultados->Guardar1->trigger();
     EXPECT_EQ(boxes_shown().size(), 1u);
     EXPECT_EQ(contents(path("cincuenta.kdv")).size(), 51 * 72);
+}
+
+TEST_F(ResultsCommands, GuardarRefusesOnlyAFileOfMoreThanFiftyPlayers)
+{
+    struct Case {
+        int players_in_file;
+        bool saved;
+    };
+    for (const Case c : {Case{50, true}, Case{51, false}}) {
+        platform::message_boxes::clear();
+        const QByteArray file = players_file(c.players_in_file);
+        put(path("clase.kdv"), file);
+        read_through_menu(path("clase.kdv"));
+        Form_Resultados->Guardar1->trigger();
+        if (c.saved) {
+            EXPECT_TRUE(boxes_shown().empty()) << c.players_in_file;
+        } else {
+            expect_error_box(0, longer_file_text);
+            EXPECT_EQ(contents(path("clase.kdv")), file) << c.players_in_file;
+        }
+    }
 }
 
 TEST_F(ResultsCommands, APartialLastRecordIsIgnored)

@@ -183,5 +183,8 @@ inline const QString write_problem_text =
 inline const QString not_available_text = QStringLiteral(
     "Opción no disponible.\n\nNo se ha leído ningún archivo\no\nla última operación de lectura "
     "o grabación de resultados\nno se completó o falló.\n\nUsa la opción 'Guardar como...'.");
+inline const QString longer_file_text = QStringLiteral(
+    "Opción no disponible.\n\nEl archivo leído tiene más de 50 jugadores:\nal guardar en él se "
+    "perderían los demás.\n\nGuarda los resultados con la opción 'Guardar como...'.");
 
 } // namespace results_test

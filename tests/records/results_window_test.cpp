@@ -416,8 +416,14 @@ TEST_F(ShownResultsWindow, PrintingRunsThePrintDialogFirst)
         // The file's choice starts at the results folder, from the start folder.
         EXPECT_EQ(results_path, results_pattern_for(start_directory));
         EXPECT_EQ(QDir::currentPath(), start_directory);
+        EXPECT_TRUE(dialogs_shown().empty());
+        w.Imprimirresultadosdeunarchivo1->trigger();
     });
-    EXPECT_TRUE(dialogs_shown().empty()) << "nothing prints a file yet";
+    // Only an accepted print dialog leads to the choice of a file.
+    ASSERT_EQ(dialogs_shown().size(), 1u);
+    EXPECT_EQ(dialogs_shown()[0].kind, platform::FileDialogKind::open);
+    EXPECT_EQ(dialogs_shown()[0].file_name, results_pattern_for(start_directory));
+    EXPECT_EQ(dialogs_shown()[0].owner, Form_Resultados);
 }
 
 } // namespace

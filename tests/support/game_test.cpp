@@ -7,6 +7,8 @@
 #include "platform/ticks.h"
 #include "shell/dadaza.h"
 #include "shell/game_services.h"
+#include "worksheets/informe_1.h"
+#include "worksheets/paginas.h"
 
 #include <utility>
 
@@ -26,6 +28,10 @@ void restore_initial_game_data()
     mental_minuend_limit = initial_mental_limit;
     mental_subtrahend_limit = initial_mental_limit;
     feedback_toggle = 0;
+    worksheet_kind = 0;
+    worksheet_pages = 0;
+    paper_length = 2970;
+    band_cycle_1 = BandCycle{};
 }
 
 ModalAnswers::ModalAnswers(platform::modal::Responder responder)

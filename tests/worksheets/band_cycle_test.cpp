@@ -1,0 +1,167 @@
+#include "shell/author_settings.h"
+#include "tests/worksheets/worksheet_test.h"
+#include "worksheets/informe_1.h"
+#include "worksheets/paginas.h"
+
+namespace {
+
+using worksheet_test::digit;
+using worksheet_test::group_of_printed_band;
+using worksheet_test::WorksheetTest;
+
+class BandCycle1 : public WorksheetTest {};
+
+// Whether a printed band of the worksheets without borrowing carries exercises.
+bool band_filled(const platform::PrintedBand &band)
+{
+    return band.item(QStringLiteral("QRLabel9")).visible;
+}
+
+// Everything a blank band must not show.
+void expect_blank(const platform::PrintedBand &band, const std::string &where)
+{
+    for (const char *mark :
+         {"QRLabel9", "QRLabel8", "QRLabel16", "QRShape1", "QRShape2", "QRShape3"}) {
+        EXPECT_FALSE(band.item(QString::fromLatin1(mark)).visible) << where << " " << mark;
+    }
+    for (int exercise = 1; exercise <= 3; ++exercise) {
+        for (const char column : {'c', 'd', 'u'}) {
+            for (int row = 1; row <= 2; ++row) {
+                EXPECT_EQ(digit(band, exercise, column, row).text, "") << where;
+            }
+        }
+    }
+}
+
+TEST(RowsPerPage, FollowTheLengthOfThePrintArea)
+{
+    struct Case {
+        std::int32_t paper_length;
+        std::int32_t rows;
+    };
+    const Case cases[] = {{2970, 6}, {2800, 6}, {2100, 4}, {1485, 3}, {1000, 1},
+                          {500, 1},  {0, 1},    {-300, 1}, {4000, 9}};
+    for (const Case &c : cases) {
+        EXPECT_EQ(rows_per_page_for(c.paper_length, 41, 160), c.rows) << c.paper_length;
+    }
+    // The mental worksheet's bands give the same six on A4.
+    EXPECT_EQ(rows_per_page_for(2970, 60, 159), 6);
+}
+
+TEST_F(BandCycle1, OnePageIsSixBandsAndTheSeventhCallEndsTheRun)
+{
+    TForm_informe_1 *form = new_report_1();
+    worksheet_kind = sheet_two_columns;
+    worksheet_pages = 1;
+    std::vector<bool> answers;
+    const auto need_data = form->QuickReport1.OnNeedData;
+    form->QuickReport1.OnNeedData = [&](bool &more_data) {
+        need_data(more_data);
+        answers.push_back(more_data);
+    };
+    const platform::ReportPages printed = form->QuickReport1.run();
+    EXPECT_EQ(answers, std::vector<bool>({true, true, true, true, true, true, false}));
+    ASSERT_EQ(printed.pages.size(), 1u);
+    EXPECT_EQ(printed.pages[0].detail_bands().size(), 6u);
+    EXPECT_EQ(band_cycle_1.band_count, 0);
+    EXPECT_EQ(band_cycle_1.band_index, 0);
+    EXPECT_EQ(band_cycle_1.rows_per_page, 6);
+    EXPECT_EQ(band_cycle_1.band_total, 6);
+    form->close();
+}
+
+TEST_F(BandCycle1, EachPagesSixthMemoHoldsThatPagesGroupsOnly)
+{
+    const platform::ReportPages printed = run_report_1(sheet_three_columns, 2);
+    ASSERT_EQ(printed.pages.size(), 2u);
+    for (std::size_t page = 0; page < 2; ++page) {
+        const auto bands = printed.pages[page].detail_bands();
+        ASSERT_EQ(bands.size(), 6u);
+        QString groups;
+        for (std::size_t index = 0; index < 6; ++index) {
+            const QString memo = bands[index]->item(QStringLiteral("QRMemo_soluciones")).text;
+            groups += group_of_printed_band(*bands[index]);
+            EXPECT_EQ(memo, index < 5 ? QString() : groups) << "page " << page << " band " << index;
+        }
+        EXPECT_EQ(groups.count(QLatin1Char('~')), 6);
+    }
+}
+
+TEST_F(BandCycle1, WithoutSolutionsEveryMemoIsEmpty)
+{
+    const platform::ReportPages printed = run_report_1(sheet_one_column, 2, 2970, false);
+    ASSERT_EQ(printed.detail_band_count(), 12);
+    for (const platform::ReportPage &page : printed.pages) {
+        for (const platform::PrintedBand *band : page.detail_bands()) {
+            EXPECT_EQ(band->item(QStringLiteral("QRMemo_soluciones")).text, "");
+        }
+    }
+}
+
+TEST_F(BandCycle1, AShortPrintAreaLeavesTheLastBandsOfEveryPageBlank)
+{
+    struct Case {
+        const char *name;
+        std::int32_t paper_length;
+        std::size_t filled;
+    };
+    const Case cases[] = {
+        {"210 mm", 2100, 4},
+        {"50 mm", 500, 1},
+        {"a negative length", -300, 1},
+        {"longer than A4", 4000, 6},
+    };
+    for (const Case &c : cases) {
+        const platform::ReportPages printed = run_report_1(sheet_two_columns, 2, c.paper_length);
+        ASSERT_EQ(printed.pages.size(), 2u) << c.name;
+        for (const platform::ReportPage &page : printed.pages) {
+            const auto bands = page.detail_bands();
+            ASSERT_EQ(bands.size(), 6u) << c.name;
+            QString groups;
+            for (std::size_t index = 0; index < 6; ++index) {
+                const std::string where = std::string(c.name) + " band " + std::to_string(index);
+                if (index < c.filled) {
+                    EXPECT_TRUE(band_filled(*bands[index])) << where;
+                    groups += group_of_printed_band(*bands[index]);
+                } else {
+                    expect_blank(*bands[index], where);
+                }
+            }
+            EXPECT_EQ(bands[5]->item(QStringLiteral("QRMemo_soluciones")).text, groups) << c.name;
+        }
+    }
+}
+
+TEST_F(BandCycle1, ANegativePageCountGivesNoDetailBand)
+{
+    const platform::ReportPages printed = run_report_1(sheet_one_column, -3);
+    ASSERT_EQ(printed.pages.size(), 1u);
+    EXPECT_EQ(printed.detail_band_count(), 0);
+    EXPECT_EQ(band_cycle_1.band_count, 0);
+    EXPECT_EQ(band_cycle_1.band_index, 0);
+}
+
+TEST_F(BandCycle1, EveryPageHeaderCarriesTheBlanksAndTheCreditLine)
+{
+    const platform::ReportPages printed = run_report_1(sheet_one_column, 3);
+    ASSERT_EQ(printed.pages.size(), 3u);
+    const QString blanks = QStringLiteral("Nombre:") + QString(74, QLatin1Char('.')) +
+                           QStringLiteral(" Nivel:") + QString(21, QLatin1Char('.')) +
+                           QStringLiteral(" Fecha:") + QString(38, QLatin1Char('.'));
+    for (const platform::ReportPage &page : printed.pages) {
+        const platform::PrintedBand &header = page.bands.front();
+        EXPECT_EQ(header.kind, platform::BandKind::page_header);
+        EXPECT_EQ(header.height, 41);
+        EXPECT_EQ(header.item(QStringLiteral("QRLabel1")).text, blanks);
+        EXPECT_EQ(header.item(QStringLiteral("QRLabel1")).place, QRect(5, 13, 626, 14));
+        EXPECT_EQ(header.item(QStringLiteral("QRLabel2")).text,
+                  QString::fromUtf8(worksheet_credit_line));
+        EXPECT_EQ(header.item(QStringLiteral("QRLabel2")).place, QRect(310, 27, 311, 14));
+    }
+    EXPECT_EQ(printed.title, "Imprimir ravediz");
+    EXPECT_EQ(printed.layout.pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(printed.layout.orientation(), QPageLayout::Portrait);
+    EXPECT_DOUBLE_EQ(printed.layout.margins(QPageLayout::Millimeter).left(), 15);
+}
+
+} // namespace
