@@ -1,3 +1,4 @@
+#include "bench/peak_memory.h"
 #include "boards/DADAZA1.h"
 #include "boards/DADAZA2.h"
 #include "boards/cmental1.h"
@@ -29,7 +30,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <map>
 #include <random>
@@ -57,18 +57,6 @@ constexpr bool memory_measurable = false;
 constexpr bool memory_measurable = true;
 #endif
 
-long resident_kb()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0) {
-            return std::stol(line.substr(6));
-        }
-    }
-    return -1;
-}
-
 int shown_number(const QLabel *label)
 {
     return label->text().toInt();
@@ -88,10 +76,30 @@ int digits_number(const std::vector<QLabel *> &labels)
 // or the missing term of the mental board.
 using ShownAnswer = std::function<int()>;
 
-ShownAnswer column_difference(std::function<std::vector<QLabel *>()> minuend,
-                              std::function<std::vector<QLabel *>()> subtrahend)
+// The minuend (upper) or subtrahend row of a column board, units first.
+template <typename Board> std::vector<QLabel *> digit_row(const Board *board, bool upper)
 {
-    return [=] { return digits_number(minuend()) - digits_number(subtrahend()); };
+    std::vector<QLabel *> row{upper ? board->Label_u_f1 : board->Label_u_f2,
+                              upper ? board->Label_d_f1 : board->Label_d_f2};
+    if constexpr (requires { board->Label_c_f1; }) {
+        row.push_back(upper ? board->Label_c_f1 : board->Label_c_f2);
+    }
+    if constexpr (requires { board->Label_um_f1; }) {
+        row.push_back(upper ? board->Label_um_f1 : board->Label_um_f2);
+    }
+    return row;
+}
+
+template <typename Board> ShownAnswer column_difference(const Board *board)
+{
+    return [board] {
+        return digits_number(digit_row(board, true)) - digits_number(digit_row(board, false));
+    };
+}
+
+template <typename Board> ShownAnswer one_column_difference(const Board *board)
+{
+    return [board] { return shown_number(board->Label_u_f1) - shown_number(board->Label_u_f2); };
 }
 
 int mental_missing_term()
@@ -123,66 +131,17 @@ struct SoakBoard {
 
 std::vector<SoakBoard> soak_boards()
 {
-    const auto f3 = [] { return Form_dadaza3; };
-    const auto f3b = [] { return Form_dadaza3b; };
-    const auto f4 = [] { return Form_dadaza4; };
-    const auto f4b = [] { return Form_dadaza4b; };
-    const auto f5 = [] { return Form_dadaza5; };
     return {
-        {kind_one_column, col_no_borrow, Answering::whole,
-         [] {
-             return shown_number(Form_dadaza1->Label_u_f1) - shown_number(Form_dadaza1->Label_u_f2);
-         }},
-        {kind_one_column_borrow, col_borrow, Answering::whole,
-         [] {
-             return shown_number(Form_dadaza2->Label_u_f1) - shown_number(Form_dadaza2->Label_u_f2);
-         }},
-        {kind_two_columns, col_no_borrow, Answering::by_column,
-         column_difference(
-             [=] {
-                 return std::vector<QLabel *>{f3()->Label_u_f1, f3()->Label_d_f1};
-             },
-             [=] {
-                 return std::vector<QLabel *>{f3()->Label_u_f2, f3()->Label_d_f2};
-             })},
-        {kind_three_columns, col_no_borrow, Answering::by_column,
-         column_difference(
-             [=] {
-                 return std::vector<QLabel *>{f3b()->Label_u_f1, f3b()->Label_d_f1,
-                                              f3b()->Label_c_f1};
-             },
-             [=] {
-                 return std::vector<QLabel *>{f3b()->Label_u_f2, f3b()->Label_d_f2,
-                                              f3b()->Label_c_f2};
-             })},
+        {kind_one_column, col_no_borrow, Answering::whole, one_column_difference(Form_dadaza1)},
+        {kind_one_column_borrow, col_borrow, Answering::whole, one_column_difference(Form_dadaza2)},
+        {kind_two_columns, col_no_borrow, Answering::by_column, column_difference(Form_dadaza3)},
+        {kind_three_columns, col_no_borrow, Answering::by_column, column_difference(Form_dadaza3b)},
         {kind_two_columns_borrow, col_borrow, Answering::by_column,
-         column_difference(
-             [=] {
-                 return std::vector<QLabel *>{f4()->Label_u_f1, f4()->Label_d_f1};
-             },
-             [=] {
-                 return std::vector<QLabel *>{f4()->Label_u_f2, f4()->Label_d_f2};
-             })},
+         column_difference(Form_dadaza4)},
         {kind_three_columns_borrow, col_borrow, Answering::by_column,
-         column_difference(
-             [=] {
-                 return std::vector<QLabel *>{f4b()->Label_u_f1, f4b()->Label_d_f1,
-                                              f4b()->Label_c_f1};
-             },
-             [=] {
-                 return std::vector<QLabel *>{f4b()->Label_u_f2, f4b()->Label_d_f2,
-                                              f4b()->Label_c_f2};
-             })},
+         column_difference(Form_dadaza4b)},
         {kind_four_columns_borrow, col_borrow, Answering::by_column,
-         column_difference(
-             [=] {
-                 return std::vector<QLabel *>{f5()->Label_u_f1, f5()->Label_d_f1, f5()->Label_c_f1,
-                                              f5()->Label_um_f1};
-             },
-             [=] {
-                 return std::vector<QLabel *>{f5()->Label_u_f2, f5()->Label_d_f2, f5()->Label_c_f2,
-                                              f5()->Label_um_f2};
-             })},
+         column_difference(Form_dadaza5)},
         {kind_mental, col_mental, Answering::whole, mental_missing_term},
     };
 }
