@@ -26,6 +26,8 @@
 #include <QPalette>
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 GameState game_state;
 ResultsRecord player_results[max_players];
@@ -297,5 +299,48 @@ void show_board(std::int32_t kind)
         board->show();
         board->raise();
         board->activateWindow();
+    }
+}
+
+std::string spaced_chars(const std::string &text, const std::string &separator)
+{
+    std::string spaced;
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        if (index > 0) {
+            spaced += separator;
+        }
+        spaced += text[index];
+    }
+    return spaced;
+}
+
+namespace {
+
+// One column's minuend and subtrahend digits, so that the minuend's is the smaller.
+void force_borrow_in_column(char &minuend, char &subtrahend)
+{
+    if (minuend > subtrahend) {
+        std::swap(minuend, subtrahend);
+    }
+    if (minuend == subtrahend) {
+        if (minuend > '0') {
+            --minuend;
+        } else {
+            ++subtrahend;
+        }
+    }
+}
+
+} // namespace
+
+void force_borrow_digits(std::string &minuend, std::string &subtrahend)
+{
+    const std::size_t length = minuend.size();
+    if (length < 2 || length > 4 || subtrahend.size() != length) {
+        return;
+    }
+    force_borrow_in_column(minuend[length - 1], subtrahend[length - 1]);
+    if (length == 4) {
+        force_borrow_in_column(minuend[length - 2], subtrahend[length - 2]);
     }
 }

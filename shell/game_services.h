@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 
 // The game-wide state, the players' records and the services every window
 // and board of the game calls.
@@ -165,3 +166,18 @@ void show_board(std::int32_t kind);
 
 // The results column a hit or miss on a board counts in; -1 for none.
 int results_column_of(std::int32_t kind);
+
+// The digit texts of the worksheets with borrowing.
+
+// The characters of `text` with `separator` between each two of them and
+// nothing around them: "4521" with " " gives "4 5 2 1".
+std::string spaced_chars(const std::string &text, const std::string &separator);
+
+// Rearranges the digits of a minuend and of its subtrahend, zero-padded to
+// the minuend's length, so that the minuend's digit is below the
+// subtrahend's in the units (two to four digits) and in the tens too (four
+// digits): those columns then need a borrow. Digits that stand the wrong way
+// change places; equal ones are parted, the minuend's lowered or, from 0,
+// the subtrahend's raised. Other lengths, and texts of unequal length, are
+// left as they are.
+void force_borrow_digits(std::string &minuend, std::string &subtrahend);

@@ -14,23 +14,19 @@ constexpr int header_height = 41;
 constexpr int detail_height = 160;
 constexpr int minuend_top = 10;
 constexpr int subtrahend_top = 45;
-constexpr int bar_top = 80;
 const QSize digit_size{31, 31};
-const QSize bar_size{110, 2};
-constexpr int digit_pixels = 29;
-// One column's width: how far the narrow worksheets move their digits left.
-constexpr int narrow_shift = 25;
 
-// Where each exercise of a band stands.
-struct ExercisePlace {
-    int minus_left;
-    int bar_left;
-    std::array<int, sheet_columns> column_lefts; // hundreds, tens, units
-};
-constexpr ExercisePlace exercise_places[3] = {
-    {60, 55, {90, 115, 140}},
-    {295, 290, {325, 350, 375}},
-    {525, 520, {555, 580, 605}},
+// Where the digit columns of each exercise stand: hundreds, tens, units.
+using ColumnLefts = std::array<int, sheet_columns>;
+constexpr ColumnLefts column_lefts[3] = {{90, 115, 140}, {325, 350, 375}, {555, 580, 605}};
+
+const ColumnSheetDesign column_design = {
+    .minus_lefts = {60, 295, 525},
+    .minus_top = subtrahend_top,
+    .bar_lefts = {55, 290, 520},
+    .bar_top = 80,
+    .bar_size = {110, 2},
+    .widest_narrow_kind = sheet_two_columns,
 };
 
 const ReportFrameDesign frame_design = {
@@ -104,49 +100,24 @@ QString no_borrow_solutions_group(const NoBorrowSheetBand &band)
     return three_results_group(band[0].result_text(), band[1].result_text(), band[2].result_text());
 }
 
-TForm_informe_1::TForm_informe_1(QWidget *owner) : WorksheetForm(owner, frame_design)
+TForm_informe_1::TForm_informe_1(QWidget *owner)
+    : ColumnSheetForm(owner, frame_design, column_design)
 {
-    const QFont digit_font = worksheet_digit_font(digit_pixels);
-    platform::ReportLabel **signs[3] = {&QRLabel9, &QRLabel8, &QRLabel16};
-    platform::ReportShape **bars[3] = {&QRShape1, &QRShape2, &QRShape3};
-    const char *sign_names[3] = {"QRLabel9", "QRLabel8", "QRLabel16"};
     for (int exercise = 0; exercise < 3; ++exercise) {
-        const ExercisePlace &place = exercise_places[exercise];
-        *signs[exercise] =
-            add_sign_label(QString::fromLatin1(sign_names[exercise]),
-                           QRect(QPoint(place.minus_left, subtrahend_top), digit_size), digit_font,
-                           QStringLiteral("-"));
-        *bars[exercise] = add_bar(QStringLiteral("QRShape%1").arg(exercise + 1),
-                                  QRect(QPoint(place.bar_left, bar_top), bar_size));
         for (int column = 0; column < sheet_columns; ++column) {
-            const int left = place.column_lefts[static_cast<std::size_t>(column)];
+            const int left = column_lefts[exercise][static_cast<std::size_t>(column)];
             for (const int row : {0, 1}) {
                 const int top = row == 0 ? minuend_top : subtrahend_top;
                 this->*digit_members[exercise][column][row] = add_number_label(
                     digit_label_name(exercise, column, row), QRect(QPoint(left, top), digit_size),
-                    digit_font, Qt::AlignHCenter, QStringLiteral("9"));
+                    digit_font(), Qt::AlignHCenter, QStringLiteral("9"));
             }
         }
-    }
-    QuickReport1.BeforePrint = [this](bool &print_report) {
-        QuickReport1BeforePrint(print_report);
-    };
-}
-
-void TForm_informe_1::QuickReport1BeforePrint(bool &PrintReport)
-{
-    (void)PrintReport; // the run always goes ahead
-    if (worksheet_kind > sheet_two_columns) {
-        return;
-    }
-    std::vector<platform::ReportLabel *> units_and_tens;
-    for (int exercise = 0; exercise < 3; ++exercise) {
         for (const int column : {column_tens, column_units}) {
-            units_and_tens.push_back(digit_label(exercise, column, 0));
-            units_and_tens.push_back(digit_label(exercise, column, 1));
+            narrow_labels.push_back(digit_label(exercise, column, 0));
+            narrow_labels.push_back(digit_label(exercise, column, 1));
         }
     }
-    shift_labels_once(units_and_tens, -narrow_shift);
 }
 
 platform::ReportLabel *TForm_informe_1::digit_label(int exercise, int column, int row) const

@@ -39,20 +39,14 @@ NoBorrowSheetBand draw_no_borrow_band(platform::Random &random, std::int32_t kin
 QString no_borrow_solutions_group(const NoBorrowSheetBand &band);
 
 // The worksheets without borrowing, of one, two or three columns: three
-// exercises to a band, their digits in columns as on paper.
-class TForm_informe_1 : public WorksheetForm {
+// exercises to a band, their digits in columns as on paper. One- and
+// two-column exercises move one column left, next to their minus sign (the
+// hundreds labels, empty for them, stay).
+class TForm_informe_1 : public ColumnSheetForm {
     Q_OBJECT
 
 public:
     explicit TForm_informe_1(QWidget *owner = nullptr);
-
-    // The minus signs and bars of the three exercises.
-    platform::ReportLabel *QRLabel9;
-    platform::ReportLabel *QRLabel8;
-    platform::ReportLabel *QRLabel16;
-    platform::ReportShape *QRShape1;
-    platform::ReportShape *QRShape2;
-    platform::ReportShape *QRShape3;
 
     // The digits: exercise (c1 to c3), column (c, d, u) and row (f1 minuend,
     // f2 subtrahend).
@@ -74,9 +68,6 @@ public:
     platform::ReportLabel *QRLabel_c3_d_f2;
     platform::ReportLabel *QRLabel_c3_u_f1;
     platform::ReportLabel *QRLabel_c3_u_f2;
-
-    // One- and two-column exercises move one column left, next to their minus sign.
-    void QuickReport1BeforePrint(bool &PrintReport);
 
 protected:
     QString fill_band() override;

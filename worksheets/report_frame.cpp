@@ -2,6 +2,7 @@
 
 #include "platform/colours.h"
 #include "platform/fonts.h"
+#include "platform/random.h"
 #include "shell/author_settings.h"
 #include "worksheets/paginas.h"
 
@@ -10,6 +11,10 @@
 namespace {
 
 const QSize memo_size{631, 39};
+const QSize minus_size{31, 31};
+constexpr int column_digit_pixels = 29;
+// One column's width: how far a narrow worksheet's numbers move.
+constexpr int narrow_shift = 25;
 
 // Blanks for the child's name, level and date.
 QString name_level_date_blanks()
@@ -45,6 +50,11 @@ BandEnd count_band(BandCycle &cycle)
     return end;
 }
 
+std::int32_t next_modulo(platform::Random &random, std::int32_t bound)
+{
+    return static_cast<std::int32_t>(random.next() % static_cast<std::uint32_t>(bound));
+}
+
 QString three_results_group(const QString &first, const QString &second, const QString &third)
 {
     return QStringLiteral("~[%1][%2][%3] ").arg(first, second, third);
@@ -70,6 +80,9 @@ WorksheetForm::WorksheetForm(QWidget *owner, const ReportFrameDesign &design)
     QuickReport1.paper = design.paper;
     QuickReport1.orientation = QPageLayout::Portrait;
     QuickReport1.margins_mm.setLeft(design.left_margin_mm);
+    // Six detail bands must fit under the header on every page: the mental
+    // worksheet's take 268 mm, more than the 267 mm between margins of 15.
+    QuickReport1.margins_mm.setBottom(10);
 
     QRBand1 = QuickReport1.add_band(platform::BandKind::page_header, design.header_height);
     QRLabel1 =
@@ -166,4 +179,38 @@ void WorksheetForm::FormClose(platform::CloseAction &action)
     shifted_labels_.clear();
     shift_ = 0;
     action = platform::CloseAction::free;
+}
+
+ColumnSheetForm::ColumnSheetForm(QWidget *owner, const ReportFrameDesign &frame,
+                                 const ColumnSheetDesign &columns)
+    : WorksheetForm(owner, frame), widest_narrow_kind_(columns.widest_narrow_kind)
+{
+    platform::ReportLabel **signs[3] = {&QRLabel9, &QRLabel8, &QRLabel16};
+    platform::ReportShape **bars[3] = {&QRShape1, &QRShape2, &QRShape3};
+    const char *sign_names[3] = {"QRLabel9", "QRLabel8", "QRLabel16"};
+    for (std::size_t exercise = 0; exercise < 3; ++exercise) {
+        *signs[exercise] = add_sign_label(
+            QString::fromLatin1(sign_names[exercise]),
+            QRect(QPoint(columns.minus_lefts[exercise], columns.minus_top), minus_size),
+            digit_font(), QStringLiteral("-"));
+        *bars[exercise] =
+            add_bar(QStringLiteral("QRShape%1").arg(exercise + 1),
+                    QRect(QPoint(columns.bar_lefts[exercise], columns.bar_top), columns.bar_size));
+    }
+    QuickReport1.BeforePrint = [this](bool &print_report) {
+        QuickReport1BeforePrint(print_report);
+    };
+}
+
+QFont ColumnSheetForm::digit_font()
+{
+    return worksheet_digit_font(column_digit_pixels);
+}
+
+void ColumnSheetForm::QuickReport1BeforePrint(bool &PrintReport)
+{
+    (void)PrintReport; // the run always goes ahead
+    if (worksheet_kind <= widest_narrow_kind_) {
+        shift_labels_once(narrow_labels, -narrow_shift);
+    }
 }

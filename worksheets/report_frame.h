@@ -7,8 +7,13 @@
 #include <QPoint>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <vector>
+
+namespace platform {
+class Random;
+}
 
 // The counters of one report unit's band cycle. Every report form of the
 // unit shares its unit's set for the whole run.
@@ -38,6 +43,9 @@ struct BandEnd {
 // page and in the run. The run's last call, the one that answers false,
 // leaves the counters at 0 for the next run.
 BandEnd count_band(BandCycle &cycle);
+
+// The next random value modulo `bound` (above 0): the worksheets' draws.
+std::int32_t next_modulo(platform::Random &random, std::int32_t bound);
 
 // The solutions group of a band of three exercises: "~[a][b][c] ".
 QString three_results_group(const QString &first, const QString &second, const QString &third);
@@ -115,4 +123,50 @@ private:
     std::vector<platform::ReportItem *> band_marks_;
     std::vector<platform::ReportLabel *> shifted_labels_;
     int shift_ = 0;
+};
+
+// Where the minus signs and bars of a band of three column exercises stand,
+// and which worksheet kinds are narrow.
+struct ColumnSheetDesign {
+    std::array<int, 3> minus_lefts;
+    int minus_top;
+    std::array<int, 3> bar_lefts;
+    int bar_top;
+    QSize bar_size;
+    // The kinds up to this one move their numbers one column left.
+    std::int32_t widest_narrow_kind;
+};
+
+// The worksheets of three exercises a band written in columns as on paper: a
+// minus sign before each subtrahend and a bar under each exercise. A narrow
+// worksheet moves the labels its form puts in narrow_labels one column
+// (25 pixels) left, nearer their minus sign, for the form's whole life: once
+// when its first run starts, back when it closes.
+class ColumnSheetForm : public WorksheetForm {
+    Q_OBJECT
+
+public:
+    // The minus signs and bars of the three exercises.
+    platform::ReportLabel *QRLabel9;
+    platform::ReportLabel *QRLabel8;
+    platform::ReportLabel *QRLabel16;
+    platform::ReportShape *QRShape1;
+    platform::ReportShape *QRShape2;
+    platform::ReportShape *QRShape3;
+
+    // At the start of a run: a narrow worksheet's labels move left, once.
+    void QuickReport1BeforePrint(bool &PrintReport);
+
+protected:
+    ColumnSheetForm(QWidget *owner, const ReportFrameDesign &frame,
+                    const ColumnSheetDesign &columns);
+
+    // The numbers' font, also the minus signs'.
+    static QFont digit_font();
+
+    // The labels a narrow worksheet moves; the form's constructor names them.
+    std::vector<platform::ReportLabel *> narrow_labels;
+
+private:
+    std::int32_t widest_narrow_kind_;
 };

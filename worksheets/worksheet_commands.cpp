@@ -3,6 +3,8 @@
 #include "platform/message_box.h"
 #include "shell/menu.h"
 #include "worksheets/informe_1.h"
+#include "worksheets/informe_2.h"
+#include "worksheets/informe_3.h"
 #include "worksheets/paginas.h"
 
 #include <QLabel>
@@ -23,12 +25,16 @@ const WorksheetCommand commands[] = {
      make_report_form<TForm_informe_1>},
     {"\n\n   7 3 7     \n-  1 2 5     \n¯¯¯¯¯¯¯¯     \n", sheet_three_columns,
      make_report_form<TForm_informe_1>},
-    {"\n\n   1 3       \n-    9       \n¯¯¯¯¯¯       \n", sheet_one_column_borrow, nullptr},
-    {"\n\n   5 3       \n-  2 9       \n¯¯¯¯¯¯       \n", sheet_two_columns_borrow, nullptr},
-    {"\n\n   5 3 2     \n-  2 9 7     \n¯¯¯¯¯¯¯¯     \n", sheet_three_columns_borrow, nullptr},
-    {"\n\n   5 3 8 1   \n-  2 9 4 6   \n¯¯¯¯¯¯¯¯¯¯   \n", sheet_four_columns_borrow, nullptr},
+    {"\n\n   1 3       \n-    9       \n¯¯¯¯¯¯       \n", sheet_one_column_borrow,
+     make_report_form<TForm_informe_2>},
+    {"\n\n   5 3       \n-  2 9       \n¯¯¯¯¯¯       \n", sheet_two_columns_borrow,
+     make_report_form<TForm_informe_2>},
+    {"\n\n   5 3 2     \n-  2 9 7     \n¯¯¯¯¯¯¯¯     \n", sheet_three_columns_borrow,
+     make_report_form<TForm_informe_2>},
+    {"\n\n   5 3 8 1   \n-  2 9 4 6   \n¯¯¯¯¯¯¯¯¯¯   \n", sheet_four_columns_borrow,
+     make_report_form<TForm_informe_2>},
     {"\n   9 - ... = 2  \n\n   ... - 7 = 2  \n\n   9 - 7 = ...  \n\n  ... - ... = 2  \n\n",
-     keeps_worksheet_kind, nullptr},
+     keeps_worksheet_kind, make_report_form<TForm_informe_3>},
 };
 
 // Closing the form releases it, whether its preview ended well or not.
@@ -68,9 +74,6 @@ void print_worksheet(WorksheetCommandId id)
     }
     if (command.kind != keeps_worksheet_kind) {
         worksheet_kind = command.kind;
-    }
-    if (!command.make_report) {
-        return;
     }
     try {
         preview_new_report(command.make_report);

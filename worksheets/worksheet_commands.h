@@ -25,9 +25,9 @@ constexpr std::int32_t keeps_worksheet_kind = 0;
 
 // What tells one print command from another.
 struct WorksheetCommand {
-    const char *sample;          // UTF-8; a run of macrons draws the bar under the numbers
-    std::int32_t kind;           // a WorksheetKind, or keeps_worksheet_kind
-    ReportFormMaker make_report; // none yet for the worksheets still to come
+    const char *sample; // UTF-8; a run of macrons draws the bar under the numbers
+    std::int32_t kind;  // a WorksheetKind, or keeps_worksheet_kind
+    ReportFormMaker make_report;
 };
 
 const WorksheetCommand &worksheet_command(WorksheetCommandId id);

@@ -8,6 +8,8 @@
 #include "shell/dadaza.h"
 #include "shell/game_services.h"
 #include "worksheets/informe_1.h"
+#include "worksheets/informe_2.h"
+#include "worksheets/informe_3.h"
 #include "worksheets/paginas.h"
 
 #include <utility>
@@ -32,6 +34,8 @@ void restore_initial_game_data()
     worksheet_pages = 0;
     paper_length = 2970;
     band_cycle_1 = BandCycle{};
+    band_cycle_2 = BandCycle{};
+    band_cycle_3 = BandCycle{};
 }
 
 ModalAnswers::ModalAnswers(platform::modal::Responder responder)

@@ -1,7 +1,11 @@
 #include "shell/author_settings.h"
 #include "tests/worksheets/worksheet_test.h"
 #include "worksheets/informe_1.h"
+#include "worksheets/informe_2.h"
+#include "worksheets/informe_3.h"
 #include "worksheets/paginas.h"
+
+#include <functional>
 
 namespace {
 
@@ -50,7 +54,7 @@ TEST(RowsPerPage, FollowTheLengthOfThePrintArea)
 
 TEST_F(BandCycle1, OnePageIsSixBandsAndTheSeventhCallEndsTheRun)
 {
-    TForm_informe_1 *form = new_report_1();
+    TForm_informe_1 *form = new_report<TForm_informe_1>();
     worksheet_kind = sheet_two_columns;
     worksheet_pages = 1;
     std::vector<bool> answers;
@@ -72,7 +76,7 @@ TEST_F(BandCycle1, OnePageIsSixBandsAndTheSeventhCallEndsTheRun)
 
 TEST_F(BandCycle1, EachPagesSixthMemoHoldsThatPagesGroupsOnly)
 {
-    const platform::ReportPages printed = run_report_1(sheet_three_columns, 2);
+    const platform::ReportPages printed = run_report<TForm_informe_1>(sheet_three_columns, 2);
     ASSERT_EQ(printed.pages.size(), 2u);
     for (std::size_t page = 0; page < 2; ++page) {
         const auto bands = printed.pages[page].detail_bands();
@@ -89,7 +93,8 @@ TEST_F(BandCycle1, EachPagesSixthMemoHoldsThatPagesGroupsOnly)
 
 TEST_F(BandCycle1, WithoutSolutionsEveryMemoIsEmpty)
 {
-    const platform::ReportPages printed = run_report_1(sheet_one_column, 2, 2970, false);
+    const platform::ReportPages printed =
+        run_report<TForm_informe_1>(sheet_one_column, 2, 2970, false);
     ASSERT_EQ(printed.detail_band_count(), 12);
     for (const platform::ReportPage &page : printed.pages) {
         for (const platform::PrintedBand *band : page.detail_bands()) {
@@ -112,7 +117,8 @@ TEST_F(BandCycle1, AShortPrintAreaLeavesTheLastBandsOfEveryPageBlank)
         {"longer than A4", 4000, 6},
     };
     for (const Case &c : cases) {
-        const platform::ReportPages printed = run_report_1(sheet_two_columns, 2, c.paper_length);
+        const platform::ReportPages printed =
+            run_report<TForm_informe_1>(sheet_two_columns, 2, c.paper_length);
         ASSERT_EQ(printed.pages.size(), 2u) << c.name;
         for (const platform::ReportPage &page : printed.pages) {
             const auto bands = page.detail_bands();
@@ -132,9 +138,38 @@ TEST_F(BandCycle1, AShortPrintAreaLeavesTheLastBandsOfEveryPageBlank)
     }
 }
 
+// The cycle as each report form fills its own bands.
+class BandCycles : public WorksheetTest {};
+
+TEST_F(BandCycles, EveryFormLeavesTheBandsBeyondItsRowsBlank)
+{
+    struct Case {
+        const char *name;
+        std::function<platform::ReportPages()> run;
+        std::size_t filled;
+        int tildes; // in the page's solutions: two a group on the mental worksheet
+    };
+    const Case cases[] = {
+        {"without borrowing, 210 mm",
+         [] { return run_report<TForm_informe_1>(sheet_three_columns, 1, 2100); }, 4, 4},
+        {"with borrowing, 210 mm",
+         [] { return run_report<TForm_informe_2>(sheet_three_columns_borrow, 1, 2100); }, 4, 4},
+        {"mental, 148.5 mm", [] { return run_report<TForm_informe_3>(0, 1, 1485); }, 3, 6},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const platform::ReportPages printed = c.run();
+        ASSERT_EQ(printed.pages.size(), 1u);
+        worksheet_test::expect_first_bands_filled(printed.pages[0], c.filled);
+        const QString memo =
+            printed.pages[0].detail_bands()[5]->item(QStringLiteral("QRMemo_soluciones")).text;
+        EXPECT_EQ(memo.count(QLatin1Char('~')), c.tildes);
+    }
+}
+
 TEST_F(BandCycle1, ANegativePageCountGivesNoDetailBand)
 {
-    const platform::ReportPages printed = run_report_1(sheet_one_column, -3);
+    const platform::ReportPages printed = run_report<TForm_informe_1>(sheet_one_column, -3);
     ASSERT_EQ(printed.pages.size(), 1u);
     EXPECT_EQ(printed.detail_band_count(), 0);
     EXPECT_EQ(band_cycle_1.band_count, 0);
@@ -143,7 +178,7 @@ TEST_F(BandCycle1, ANegativePageCountGivesNoDetailBand)
 
 TEST_F(BandCycle1, EveryPageHeaderCarriesTheBlanksAndTheCreditLine)
 {
-    const platform::ReportPages printed = run_report_1(sheet_one_column, 3);
+    const platform::ReportPages printed = run_report<TForm_informe_1>(sheet_one_column, 3);
     ASSERT_EQ(printed.pages.size(), 3u);
     const QString blanks = QStringLiteral("Nombre:") + QString(74, QLatin1Char('.')) +
                            QStringLiteral(" Nivel:") + QString(21, QLatin1Char('.')) +

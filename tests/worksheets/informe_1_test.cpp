@@ -72,7 +72,7 @@ TEST_F(WorksheetForm1, OnlyTheColumnsOfItsKindCarryDigits)
     const Case cases[] = {
         {sheet_one_column, "u"}, {sheet_two_columns, "du"}, {sheet_three_columns, "cdu"}};
     for (const Case &c : cases) {
-        const platform::ReportPages printed = run_report_1(c.kind, 1);
+        const platform::ReportPages printed = run_report<TForm_informe_1>(c.kind, 1);
         for (const platform::PrintedBand *band : printed.pages[0].detail_bands()) {
             for (int exercise = 1; exercise <= 3; ++exercise) {
                 for (const char column : {'c', 'd', 'u'}) {
@@ -103,7 +103,7 @@ TEST_F(WorksheetForm1, NarrowWorksheetsStandOneColumnLeftUntilTheFormCloses)
     for (const Case &c : cases) {
         worksheet_kind = c.kind;
         worksheet_pages = 1;
-        QPointer<TForm_informe_1> form = new_report_1();
+        QPointer<TForm_informe_1> form = new_report<TForm_informe_1>();
         const platform::ReportPages printed = form->QuickReport1.run();
         const platform::PrintedBand &band = *printed.pages[0].detail_bands()[0];
         const int exercise_lefts[3] = {90, 325, 555};
@@ -128,7 +128,7 @@ TEST_F(WorksheetForm1, NarrowWorksheetsStandOneColumnLeftUntilTheFormCloses)
 TEST_F(WorksheetForm1, TheLabelsMoveOnceHoweverOftenBeforePrintComes)
 {
     worksheet_kind = sheet_one_column;
-    TForm_informe_1 *form = new_report_1();
+    TForm_informe_1 *form = new_report<TForm_informe_1>();
     bool print_report = true;
     form->QuickReport1BeforePrint(print_report);
     form->QuickReport1BeforePrint(print_report);
@@ -143,7 +143,7 @@ TEST_F(WorksheetForm1, TheLabelsMoveOnceHoweverOftenBeforePrintComes)
 
 TEST_F(WorksheetForm1, TheDetailBandIsLaidOutAsDesigned)
 {
-    const platform::ReportPages printed = run_report_1(sheet_three_columns, 1);
+    const platform::ReportPages printed = run_report<TForm_informe_1>(sheet_three_columns, 1);
     const platform::PrintedBand &band = *printed.pages[0].detail_bands()[0];
     EXPECT_EQ(band.height, 160);
     EXPECT_EQ(band.item(QStringLiteral("QRMemo_soluciones")).place, QRect(10, 120, 631, 39));

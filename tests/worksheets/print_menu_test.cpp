@@ -5,6 +5,8 @@
 #include "tests/support/pdf_text.h"
 #include "tests/worksheets/worksheet_test.h"
 #include "worksheets/informe_1.h"
+#include "worksheets/informe_2.h"
+#include "worksheets/informe_3.h"
 #include "worksheets/paginas.h"
 
 #include <QAction>
@@ -28,7 +30,7 @@ protected:
     static int report_forms_alive()
     {
         release_closed_windows();
-        return static_cast<int>(Form_menu->findChildren<TForm_informe_1 *>().size());
+        return static_cast<int>(Form_menu->findChildren<WorksheetForm *>().size());
     }
 };
 
@@ -39,33 +41,34 @@ TEST_F(PrintMenu, EveryCommandShowsItsSampleRecordsItsKindAndOpensItsReport)
         MenuItem item;
         const char *sample;
         std::int32_t kind_after;
-        int previews;
+        const char *report_form;
     };
     // The worksheet kind is 99 before every case.
     const Case cases[] = {
         {"one column", &TForm_menu::Conunacolumna1, "\n\n   5       \n-  3       \n¯¯¯¯       \n",
-         1, 1},
+         1, "TForm_informe_1"},
         {"two columns", &TForm_menu::Condoscolumnas1, "\n\n   4 5     \n-  2 3     \n¯¯¯¯¯¯     \n",
-         2, 1},
+         2, "TForm_informe_1"},
         {"three columns", &TForm_menu::Contrescolumnas1,
-         "\n\n   7 3 7     \n-  1 2 5     \n¯¯¯¯¯¯¯¯     \n", 3, 1},
+         "\n\n   7 3 7     \n-  1 2 5     \n¯¯¯¯¯¯¯¯     \n", 3, "TForm_informe_1"},
         {"one column, borrowing", &TForm_menu::Conunacolumna2,
-         "\n\n   1 3       \n-    9       \n¯¯¯¯¯¯       \n", 11, 0},
+         "\n\n   1 3       \n-    9       \n¯¯¯¯¯¯       \n", 11, "TForm_informe_2"},
         {"two columns, borrowing", &TForm_menu::Condoscolumnas2,
-         "\n\n   5 3       \n-  2 9       \n¯¯¯¯¯¯       \n", 12, 0},
+         "\n\n   5 3       \n-  2 9       \n¯¯¯¯¯¯       \n", 12, "TForm_informe_2"},
         {"three columns, borrowing", &TForm_menu::Contrescolumnas2,
-         "\n\n   5 3 2     \n-  2 9 7     \n¯¯¯¯¯¯¯¯     \n", 13, 0},
+         "\n\n   5 3 2     \n-  2 9 7     \n¯¯¯¯¯¯¯¯     \n", 13, "TForm_informe_2"},
         {"four columns, borrowing", &TForm_menu::Concuatrocolumnas2,
-         "\n\n   5 3 8 1   \n-  2 9 4 6   \n¯¯¯¯¯¯¯¯¯¯   \n", 14, 0},
+         "\n\n   5 3 8 1   \n-  2 9 4 6   \n¯¯¯¯¯¯¯¯¯¯   \n", 14, "TForm_informe_2"},
         {"mental arithmetic", &TForm_menu::Clculomental2,
          "\n   9 - ... = 2  \n\n   ... - 7 = 2  \n\n   9 - 7 = ...  \n\n  ... - ... = 2  \n\n", 99,
-         0},
+         "TForm_informe_3"},
     };
     for (const Case &c : cases) {
         worksheet_kind = 99;
         platform::report_previews::reset_shown();
         QString sample_shown;
         QString preview_title;
+        QString report_form;
         const test_support::ModalAnswers answers([&](platform::Form &) {
             sample_shown = Form_paginas->Label_ej->text();
             Form_paginas->Edit1->setText(QStringLiteral("1"));
@@ -73,15 +76,17 @@ TEST_F(PrintMenu, EveryCommandShowsItsSampleRecordsItsKindAndOpensItsReport)
         });
         answer_previews([&](QPrintPreviewDialog &preview) {
             preview_title = preview.windowTitle();
+            const auto forms = Form_menu->findChildren<WorksheetForm *>();
+            ASSERT_EQ(forms.size(), 1) << c.name;
+            report_form = QString::fromLatin1(forms[0]->metaObject()->className());
             EXPECT_EQ(preview.printer(), &Form_menu->PrintDialog1.printer()) << c.name;
         });
         choose(c.item);
         EXPECT_EQ(sample_shown, QString::fromUtf8(c.sample)) << c.name;
         EXPECT_EQ(worksheet_kind, c.kind_after) << c.name;
-        EXPECT_EQ(platform::report_previews::shown(), c.previews) << c.name;
-        if (c.previews > 0) {
-            EXPECT_EQ(preview_title, "Imprimir ravediz") << c.name;
-        }
+        EXPECT_EQ(platform::report_previews::shown(), 1) << c.name;
+        EXPECT_EQ(preview_title, "Imprimir ravediz") << c.name;
+        EXPECT_EQ(report_form, c.report_form) << c.name;
         EXPECT_EQ(report_forms_alive(), 0) << c.name << ": released when its preview closed";
     }
     EXPECT_TRUE(boxes_shown().empty());
@@ -190,10 +195,7 @@ TEST_F(PrintMenu, ATwoPageWorksheetReadsBackFromItsPdf)
     // Every column draws 8 over 3: each exercise is 888 - 333 = 555.
     RepeatingRandom eights_over_threes({8, 3});
     const platform::ScopedProgramRandom scripted(eights_over_threes);
-    answer_page_count(QStringLiteral("2"));
-    answer_previews(
-        [](QPrintPreviewDialog &preview) { platform::report_previews::print(preview); });
-    choose(&TForm_menu::Contrescolumnas1);
+    print_from_menu(Form_menu->Contrescolumnas1, QStringLiteral("2"));
     EXPECT_TRUE(boxes_shown().empty());
 
     const std::vector<QString> pages =

@@ -2,13 +2,16 @@
 
 #include "platform/print_dialog.h"
 #include "shell/menu.h"
-#include "worksheets/informe_1.h"
 #include "worksheets/paginas.h"
+#include "worksheets/report_frame.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
+#include <QPrintPreviewDialog>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #include "platform/dialog_button.h"
 
@@ -53,22 +56,30 @@ void WorksheetTest::answer_previews(platform::report_previews::Responder respond
     platform::report_previews::set_responder(std::move(responder));
 }
 
-TForm_informe_1 *WorksheetTest::new_report_1()
+void WorksheetTest::print_from_menu(QAction *command, const QString &pages)
 {
-    return new TForm_informe_1(Form_menu);
+    answer_page_count(pages);
+    answer_previews(
+        [](QPrintPreviewDialog &preview) { platform::report_previews::print(preview); });
+    command->trigger();
 }
 
-platform::ReportPages WorksheetTest::run_report_1(std::int32_t kind, std::int32_t pages,
-                                                  std::int32_t length, bool solutions)
+QWidget *WorksheetTest::report_owner()
+{
+    return Form_menu;
+}
+
+platform::ReportPages WorksheetTest::run_and_release(WorksheetForm &form, std::int32_t kind,
+                                                     std::int32_t pages, std::int32_t length,
+                                                     bool solutions)
 {
     worksheet_kind = kind;
     worksheet_pages = pages;
     paper_length = length;
     Form_paginas->RadioButton_soluciones->setChecked(solutions);
     Form_paginas->RadioButton_no_soluciones->setChecked(!solutions);
-    TForm_informe_1 *form = new_report_1();
-    platform::ReportPages printed = form->QuickReport1.run();
-    form->close();
+    platform::ReportPages printed = form.QuickReport1.run();
+    form.close();
     release_closed_windows();
     return printed;
 }
@@ -76,6 +87,39 @@ platform::ReportPages WorksheetTest::run_report_1(std::int32_t kind, std::int32_
 void WorksheetTest::release_closed_windows()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void expect_first_bands_filled(const platform::ReportPage &page, std::size_t filled)
+{
+    const auto bands = page.detail_bands();
+    ASSERT_EQ(bands.size(), 6u);
+    for (std::size_t index = 0; index < bands.size(); ++index) {
+        const bool filled_band = index < filled;
+        for (const platform::PrintedItem &item : bands[index]->items) {
+            const std::string where =
+                "band " + std::to_string(index) + " " + item.name.toStdString();
+            if (item.type == platform::ReportItemType::memo) {
+                continue;
+            }
+            if (item.name.startsWith(QStringLiteral("QRLabel_"))) {
+                EXPECT_EQ(item.text.isEmpty(), !filled_band) << where;
+            } else {
+                EXPECT_EQ(item.visible, filled_band) << where;
+            }
+        }
+    }
+}
+
+QStringList packed_lines(const QString &page)
+{
+    QStringList lines;
+    for (QString line : page.split(QLatin1Char('\n'))) {
+        line.remove(QRegularExpression(QStringLiteral("\\s")));
+        if (!line.isEmpty()) {
+            lines << line;
+        }
+    }
+    return lines;
 }
 
 const platform::PrintedItem &digit(const platform::PrintedBand &band, int exercise, char column,

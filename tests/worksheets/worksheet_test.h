@@ -6,12 +6,14 @@
 #include "worksheets/worksheet_commands.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
 
-class TForm_informe_1;
+class QAction;
+class WorksheetForm;
 
 namespace worksheet_test {
 
@@ -32,13 +34,21 @@ protected:
     void answer_page_count(const QString &pages, const QString &length = QStringLiteral("297"));
     // What the next previews do (print, look at the preview).
     void answer_previews(platform::report_previews::Responder responder);
+    // A print command of the menu, answered with this many pages and printed
+    // from its preview into worksheet.pdf.
+    void print_from_menu(QAction *command, const QString &pages);
 
-    // A report form of the worksheets without borrowing, owned by the main window.
-    TForm_informe_1 *new_report_1();
-    // One run of a new report form of that kind into its pages; the form is
+    // A new report form of that class, owned by the main window.
+    template <typename Form> static Form *new_report() { return new Form(report_owner()); }
+    // One run of a new report form of that class into its pages, for that
+    // worksheet kind (which the mental worksheet does not read); the form is
     // released afterwards.
-    platform::ReportPages run_report_1(std::int32_t kind, std::int32_t pages,
-                                       std::int32_t length = 2970, bool solutions = true);
+    template <typename Form>
+    static platform::ReportPages run_report(std::int32_t kind, std::int32_t pages,
+                                            std::int32_t length = 2970, bool solutions = true)
+    {
+        return run_and_release(*new_report<Form>(), kind, pages, length, solutions);
+    }
 
     // Destroys the windows that have asked to be released.
     static void release_closed_windows();
@@ -47,6 +57,12 @@ protected:
     std::unique_ptr<test_support::ModalAnswers> page_count_answers;
     platform::SeededRandom random;
     std::unique_ptr<platform::ScopedProgramRandom> scoped_random;
+
+private:
+    static QWidget *report_owner();
+    static platform::ReportPages run_and_release(WorksheetForm &form, std::int32_t kind,
+                                                 std::int32_t pages, std::int32_t length,
+                                                 bool solutions);
 };
 
 // A generator that gives the same values over and over.
@@ -59,6 +75,13 @@ private:
     std::vector<std::uint32_t> values_;
     std::size_t next_ = 0;
 };
+
+// On a page of a report form, the first `filled` detail bands carry their
+// numbers, signs and bars, and the others none.
+void expect_first_bands_filled(const platform::ReportPage &page, std::size_t filled);
+
+// The lines of a page of pdftotext's text that carry any, every blank taken out.
+QStringList packed_lines(const QString &page);
 
 // The solutions group that the digits printed in a band of the worksheets
 // without borrowing call for.
