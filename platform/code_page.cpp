@@ -1,9 +1,11 @@
 #include "platform/code_page.h"
 
+#include <QHash>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace platform {
@@ -13,28 +15,75 @@ namespace {
 constexpr const char *window_code_page = "windows-1252";
 constexpr const char *oem_code_page = "IBM850";
 
-QString decode(const char *code_page, const QByteArray &bytes)
+// Both code pages give one character for every byte, whatever the bytes
+// around it: each byte's character is worked out once.
+std::array<QChar, 256> byte_characters(const char *code_page)
 {
-    QStringDecoder decoder(code_page);
-    return decoder.decode(bytes);
+    std::array<QChar, 256> characters{};
+    for (std::size_t byte = 0; byte < characters.size(); ++byte) {
+        QStringDecoder decoder(code_page);
+        const QString character = decoder.decode(QByteArray(1, static_cast<char>(byte)));
+        characters[byte] =
+            character.size() == 1 ? character[0] : QChar(QChar::ReplacementCharacter);
+    }
+    return characters;
 }
 
-// Encodes character by character so that each one the code page lacks becomes
-// '?' whatever substitute the converter itself would pick.
+QString decode(const char *code_page, const QByteArray &bytes)
+{
+    static const std::array<QChar, 256> window_characters = byte_characters(window_code_page);
+    static const std::array<QChar, 256> oem_characters = byte_characters(oem_code_page);
+    const std::array<QChar, 256> &characters =
+        code_page == oem_code_page ? oem_characters : window_characters;
+    QString text;
+    text.reserve(bytes.size());
+    for (const char byte : bytes) {
+        text.append(characters[static_cast<unsigned char>(byte)]);
+    }
+    return text;
+}
+
+// One character (or a surrogate pair) in a code page: '?' when the code page
+// lacks it, whatever substitute the converter itself would pick.
+char encode_piece(const char *code_page, const QString &piece)
+{
+    QStringEncoder encoder(code_page);
+    const QByteArray bytes = encoder.encode(piece);
+    QStringDecoder decoder(code_page);
+    const bool round_trips =
+        !encoder.hasError() && bytes.size() == 1 && QString(decoder.decode(bytes)) == piece;
+    return round_trips ? bytes[0] : '?';
+}
+
+// Making converters is slow (a results file has fifty names), so each
+// character's byte is worked out once per code page and kept.
+char encode_character(const char *code_page, QChar c)
+{
+    static QHash<char16_t, char> window_bytes;
+    static QHash<char16_t, char> oem_bytes;
+    QHash<char16_t, char> &known = code_page == oem_code_page ? oem_bytes : window_bytes;
+    const auto found = known.constFind(c.unicode());
+    if (found != known.cend()) {
+        return *found;
+    }
+    const char byte = encode_piece(code_page, QString(c));
+    known.insert(c.unicode(), byte);
+    return byte;
+}
+
+// Encodes character by character, so that each one the code page lacks
+// becomes '?'.
 QByteArray encode(const char *code_page, const QString &text)
 {
     QByteArray out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QString piece = text.mid(i, length);
-        i += length - 1;
-        QStringEncoder encoder(code_page);
-        const QByteArray bytes = encoder.encode(piece);
-        QStringDecoder decoder(code_page);
-        const bool round_trips =
-            !encoder.hasError() && bytes.size() == 1 && QString(decoder.decode(bytes)) == piece;
-        out.append(round_trips ? bytes : QByteArray("?"));
+        if (text[i].isHighSurrogate() && i + 1 < text.size()) {
+            out.append(encode_piece(code_page, text.mid(i, 2)));
+            ++i;
+        } else {
+            out.append(encode_character(code_page, text[i]));
+        }
     }
     return out;
 }

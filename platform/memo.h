@@ -18,6 +18,11 @@ public:
 
     std::function<void(char &)> on_key_press;
 
+    // Empties the box as setText() does, which also drops its undo history:
+    // QLineEdit::clear() keeps a step of it at every clearing, and over a
+    // long game the history grows without end.
+    void clear() { setText(QString()); }
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 };

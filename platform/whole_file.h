@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -28,6 +29,17 @@ FileWrite write_file(const QString &path, const QByteArray &bytes);
 namespace file_faults {
 void fail_reads_from(qint64 offset);
 void fail_writes_from(qint64 offset);
+// Where a write can be stopped: once `offset` bytes of the new file are
+// written (0 to its length), once they are all on the disk, or once the new
+// file has taken the old one's place.
+struct WriteStop {
+    enum class Stage { bytes_written, synced, in_place };
+    Stage stage = Stage::bytes_written;
+    qint64 offset = 0;
+};
+// While set, every write calls `at_stop` there (a test kills the process in
+// it), and goes on when it returns.
+void stop_writes_at(WriteStop stop, std::function<void()> at_stop);
 // No more faults.
 void clear();
 } // namespace file_faults

@@ -14,14 +14,8 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <cstring>
-#include <span>
 
 TForm_puntos *Form_puntos = nullptr;
-
-TopTenEntry top_ten[top_ten_places + 1];
-PlayerScore score_file_records[top_ten_places];
-QString score_directory;
 
 namespace puntos {
 std::int32_t roll_full_width = 0;
@@ -43,8 +37,6 @@ const QColor blue(0, 0, 255);
 const QColor black(0, 0, 0);
 const QColor white(255, 255, 255);
 
-constexpr qsizetype record_size = qsizetype(player_score_size);
-
 // The rows of both panels: one every 25 pixels from the top 20.
 constexpr int first_row_top = 20;
 constexpr int row_spacing = 25;
@@ -55,31 +47,6 @@ constexpr int panels_height = 278;
 const QRect names_panel(10, panels_top, 296, panels_height);
 const QRect points_panel(312, panels_top, 112, panels_height);
 constexpr int row_margin = 6;
-
-PlayerScore player_score_from_file_bytes(const char *bytes)
-{
-    PlayerScore score = player_score_from_bytes(std::span<const std::uint8_t, player_score_size>(
-        reinterpret_cast<const std::uint8_t *>(bytes), player_score_size));
-    char oem_name[sizeof score.name];
-    std::memcpy(oem_name, score.name, sizeof oem_name);
-    // A name that fills its field without a NUL is cut to 19 characters.
-    platform::oem_field_to_window(oem_name, score.name, sizeof score.name);
-    return score;
-}
-
-QByteArray top_ten_file_bytes()
-{
-    QByteArray bytes;
-    bytes.reserve(score_file_size);
-    for (int place = 0; place < top_ten_places; ++place) {
-        // The table in memory keeps the window code page.
-        PlayerScore copy = top_ten[place].score;
-        platform::window_field_to_oem(top_ten[place].score.name, copy.name, sizeof copy.name);
-        const PlayerScoreBytes record = player_score_to_bytes(copy);
-        bytes.append(reinterpret_cast<const char *>(record.data()), record_size);
-    }
-    return bytes;
-}
 
 // A caption that is wider than its label is drawn smaller, so that no name
 // or number of the table is ever cut.
@@ -134,40 +101,6 @@ QLabel *make_column_head(QWidget *parent, const QString &caption, const QRect &p
 }
 
 } // namespace
-
-void load_score_file(const QString &file_name)
-{
-    const QString path = score_directory + file_name;
-    for (PlayerScore &record : score_file_records) {
-        record = PlayerScore{};
-    }
-    // A longer file gives its first ten records; a piece of a record at the
-    // end of a shorter one is ignored.
-    const std::optional<QByteArray> bytes = platform::read_file(path, score_file_size);
-    if (!bytes) {
-        return;
-    }
-    const qsizetype whole_records =
-        std::min<qsizetype>(bytes->size() / record_size, top_ten_places);
-    for (qsizetype k = 0; k < whole_records; ++k) {
-        score_file_records[k] = player_score_from_file_bytes(bytes->constData() + k * record_size);
-    }
-}
-
-std::int32_t insert_top_ten(PlayerScore candidate)
-{
-    top_ten[top_ten_places] = {candidate, 0};
-    for (int place = 0; place < top_ten_places; ++place) {
-        if (top_ten[place].score.points < candidate.points) {
-            // The last entry drops out; the others move down whole.
-            std::move_backward(top_ten + place, top_ten + top_ten_places - 1,
-                               top_ten + top_ten_places);
-            top_ten[place] = {candidate, 1};
-            return place;
-        }
-    }
-    return -1;
-}
 
 void show_top_ten()
 {

@@ -50,6 +50,8 @@ extern bool last_results_file_longer;
 // Player records of the file read last, those past the 50 kept included.
 extern int results_records_read;
 
+// The format, in results_format.cpp, which builds without any window.
+
 // A record as a file holds it: the name in the OEM code page.
 ResultsRecordBytes results_record_to_file_bytes(const ResultsRecord &record);
 // A record read from a file, in the window code page and made safe for the

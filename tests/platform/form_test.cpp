@@ -224,4 +224,22 @@ TEST_F(Forms, DeleteEditsTheTextButTypesNoCharacter)
     EXPECT_EQ(memo.text(), QString());
 }
 
+// A game clears the answer box thousands of times: nothing may pile up.
+TEST_F(Forms, ClearingTheAnswerBoxKeepsNoUndoHistory)
+{
+    platform::Memo memo;
+    int changes = 0;
+    QObject::connect(&memo, &QLineEdit::textChanged, [&] { ++changes; });
+    memo.show();
+    for (int exercise = 0; exercise < 3; ++exercise) {
+        QTest::keyClicks(&memo, "7");
+        memo.clear();
+    }
+    EXPECT_EQ(memo.text(), QString());
+    EXPECT_EQ(changes, 6) << "every typing and every clearing is a change";
+    EXPECT_FALSE(memo.isUndoAvailable());
+    memo.clear();
+    EXPECT_EQ(changes, 6) << "clearing an empty box changes nothing";
+}
+
 } // namespace

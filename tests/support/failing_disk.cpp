@@ -12,8 +12,10 @@
 #include <cstring>
 #include <fcntl.h>
 #include <iostream>
+#include <poll.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -51,6 +53,9 @@ bool write_until_refused(const QString &path, int chunk)
     ::close(fd);
     return refused;
 }
+
+// The copy's end of the pipe to its parent, while it runs.
+int to_parent = -1;
 
 } // namespace
 
@@ -143,6 +148,60 @@ void report_to_parent(const QString &key, const QString &value)
     // Hex keeps line feeds and blanks of the value out of the line's form.
     std::cout << report_prefix.toStdString() << key.toStdString() << ' '
               << value.toUtf8().toHex().toStdString() << std::endl;
+}
+
+KilledRun run_killed_in_copy(const std::function<void()> &work)
+{
+    KilledRun run;
+    int pipe_ends[2];
+    if (::pipe(pipe_ends) != 0) {
+        run.trouble = QStringLiteral("no pipe: ") + system_error();
+        return run;
+    }
+    std::cout.flush();
+    std::cerr.flush();
+    const pid_t child = ::fork();
+    if (child < 0) {
+        run.trouble = QStringLiteral("no fork: ") + system_error();
+        ::close(pipe_ends[0]);
+        ::close(pipe_ends[1]);
+        return run;
+    }
+    if (child == 0) {
+        ::close(pipe_ends[0]);
+        to_parent = pipe_ends[1];
+        work();
+        // The work ended without waiting to be killed.
+        ::_exit(3);
+    }
+    ::close(pipe_ends[1]);
+    // Long enough for a slow machine; a copy that hangs fails the test.
+    pollfd ready{pipe_ends[0], POLLIN, 0};
+    char signal_byte = 0;
+    run.waited = ::poll(&ready, 1, 30'000) == 1 && ::read(pipe_ends[0], &signal_byte, 1) == 1;
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(pipe_ends[0]);
+    run.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    if (!run.waited) {
+        run.trouble =
+            WIFEXITED(status)
+                ? QStringLiteral("the copy ended by itself with %1").arg(WEXITSTATUS(status))
+                : QStringLiteral("the copy never asked to be killed");
+    }
+    return run;
+}
+
+void wait_to_be_killed()
+{
+    const char signal_byte = 'k';
+    if (to_parent < 0 || ::write(to_parent, &signal_byte, 1) != 1) {
+        ::_exit(4);
+    }
+    for (;;) {
+        ::pause();
+    }
 }
 
 void limit_file_size(long bytes)

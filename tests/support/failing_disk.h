@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -51,6 +52,18 @@ ChildRun run_test_in_child(const QString &child_case,
 std::optional<QString> child_case();
 QString child_value(const QString &key);
 void report_to_parent(const QString &key, const QString &value);
+
+// A crash in the middle of some work: `work` runs in a copy of this process
+// (fork), which is killed with SIGKILL, by this one, as soon as it calls
+// `wait_to_be_killed()`. Nothing of the copy's own ending runs.
+struct KilledRun {
+    bool waited = false; // it reached wait_to_be_killed()
+    bool killed = false; // and SIGKILL ended it
+    QString trouble;     // what went wrong otherwise
+};
+KilledRun run_killed_in_copy(const std::function<void()> &work);
+// In the copy: tells the parent to kill it now, and waits for that.
+void wait_to_be_killed();
 
 // From now on this process cannot make a file longer than `bytes`: a write
 // past it fails (EFBIG) instead of killing the process.
