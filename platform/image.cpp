@@ -26,11 +26,11 @@ QPixmap decoded_picture(const QString &path)
     QPixmap loaded;
     if (!QPixmapCache::find(key, &loaded)) {
         QImageReader reader(path);
-        const QImage image = reader.read();
+        QImage image = reader.read();
         if (image.isNull()) {
             return {};
         }
-        loaded = QPixmap::fromImage(image);
+        loaded = QPixmap::fromImage(std::move(image)); // takes the pixels, no copy
         QPixmapCache::insert(key, loaded);
     }
     return loaded;
