@@ -9,8 +9,20 @@ AnimatedPicture::AnimatedPicture(const QString &file_name, QWidget *parent)
 {
     setScaledContents(true);
     setMovie(movie_.get());
-    movie_->jumpToFrame(0);
     connect(movie_.get(), &QMovie::frameChanged, this, &AnimatedPicture::frame_changed);
+}
+
+void AnimatedPicture::decode_first_frame() const
+{
+    if (movie_->currentFrameNumber() < 0) {
+        movie_->jumpToFrame(0);
+    }
+}
+
+void AnimatedPicture::showEvent(QShowEvent *event)
+{
+    decode_first_frame();
+    QLabel::showEvent(event);
 }
 
 AnimatedPicture::~AnimatedPicture()
@@ -44,11 +56,15 @@ int AnimatedPicture::frame_count() const
 
 int AnimatedPicture::current_frame() const
 {
+    decode_first_frame();
     return movie_->currentFrameNumber();
 }
 
 void AnimatedPicture::frame_changed(int frame)
 {
+    if (!animating()) {
+        return; // the resting frame, decoded for a showing
+    }
     // A looping movie never finishes: the wrap is a frame number that goes
     // back, or the last frame reached.
     const bool went_back = last_frame_ >= 0 && frame < last_frame_;

@@ -10,7 +10,9 @@ namespace platform {
 
 // An animated GIF shown in a label, stretched to the label's size. It reports
 // every wrap from the last frame back to the first, so that the program can
-// stop an endless animation after one pass.
+// stop an endless animation after one pass. Frames are decoded as they come:
+// at rest it shows its first frame, decoded when it is first shown; a first
+// start plays from that frame on.
 class AnimatedPicture : public QLabel {
     Q_OBJECT
 
@@ -27,8 +29,12 @@ public:
 signals:
     void wrapped();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void frame_changed(int frame);
+    void decode_first_frame() const;
 
     std::unique_ptr<QMovie> movie_;
     int last_frame_ = -1;

@@ -138,6 +138,22 @@ TEST(TransparentButton, NeverTakesTheKeyboardFocus)
     EXPECT_EQ(button.focusPolicy(), Qt::NoFocus);
 }
 
+// At rest the picture shows its first frame; a first start plays from it,
+// so that an animation of two frames shows both.
+TEST(AnimatedPicture, ItRestsOnItsFirstFrameAndAFirstStartPlaysFromIt)
+{
+    platform::AnimatedPicture resting(":/animations/acierto.gif");
+    resting.resize(145, 145);
+    resting.show();
+    EXPECT_EQ(resting.current_frame(), 0);
+    EXPECT_FALSE(resting.grab().toImage().isNull());
+
+    platform::AnimatedPicture greeting(":/animations/saludo.gif");
+    greeting.start();
+    EXPECT_TRUE(greeting.animating());
+    EXPECT_EQ(greeting.current_frame(), 0);
+}
+
 TEST(AnimatedPicture, APassOfTheAnimationEndsInAWrap)
 {
     platform::AnimatedPicture picture(":/animations/acierto.gif");
