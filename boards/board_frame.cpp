@@ -45,6 +45,7 @@ QGroupBox *make_counter_box(QWidget *parent, const QString &title, const QString
 {
     auto *box = new QGroupBox(title, parent);
     box->resize(counter_box_size);
+    platform::measure_font_when_shown(*box);
     box->setFont(platform::pixel_font(QStringLiteral("MS Sans Serif"), 13, true));
     platform::set_colour(box, QPalette::WindowText, colour);
     platform::set_hint(box, hint);
@@ -125,7 +126,9 @@ QLabel *make_minus_sign(QWidget *parent, QPoint place)
     label->setFont(platform::pixel_font(digit_font_family, digit_font_pixels, true));
     platform::set_colour(label, QPalette::WindowText, Qt::black);
     label->move(place);
-    label->adjustSize();
+    // Sized to its sign when the board first shows: measured now, a board
+    // built hidden would load its font for it.
+    platform::when_first_shown(*label, [label] { label->adjustSize(); });
     return label;
 }
 

@@ -19,6 +19,12 @@ const QColor red(255, 0, 0);
 const QColor blue(0, 0, 255);
 const QColor grey(128, 128, 128);
 
+// The tens stand just before the digit they borrow for, by its font.
+bool placed_by_font(MarkKind kind)
+{
+    return kind == MarkKind::borrowed_ten || kind == MarkKind::borrowed_ten_small;
+}
+
 MarkGroup joined(const MarkSequence &groups)
 {
     MarkGroup all;
@@ -156,6 +162,21 @@ QString mark_label_name(const Mark &mark)
 BorrowMarkLabels::BorrowMarkLabels(QWidget &board, std::vector<int> column_lefts)
     : board_(board), column_lefts_(std::move(column_lefts))
 {
+    platform::when_first_shown(board_, [this] { place_the_tens(); });
+}
+
+QRect BorrowMarkLabels::place_of(const Mark &mark, const DigitMetrics &metrics) const
+{
+    return mark_place(mark, column_lefts_.at(static_cast<std::size_t>(mark.column - 1)), metrics);
+}
+
+void BorrowMarkLabels::place_the_tens()
+{
+    for (const auto &[mark, label] : labels_) {
+        if (placed_by_font(mark.kind)) {
+            label->setGeometry(place_of(mark, digit_metrics(label->font())));
+        }
+    }
 }
 
 QLabel *BorrowMarkLabels::make(const Mark &mark)
@@ -165,8 +186,8 @@ QLabel *BorrowMarkLabels::make(const Mark &mark)
     label->setObjectName(mark_label_name(mark));
     label->setFont(platform::pixel_font(QStringLiteral("Bodrin"), look.pixels, look.bold, false,
                                         look.underline));
-    label->setGeometry(mark_place(mark, column_lefts_.at(static_cast<std::size_t>(mark.column - 1)),
-                                  digit_metrics(label->font())));
+    // The tens move to their Left by their font's metrics at the first showing.
+    label->setGeometry(place_of(mark, {}));
     label->setAlignment(look.alignment);
     platform::set_text_colour(label, look.colour);
     // Clicks go through to what lies beneath (the answer box, the digits).

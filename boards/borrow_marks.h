@@ -98,7 +98,9 @@ QRect mark_place(const Mark &mark, int column_left, const DigitMetrics &metrics)
 QString mark_label_name(const Mark &mark);
 
 // The mark labels of one board: made with their look and place, hidden until
-// a sequence shows them.
+// a sequence shows them. The tens stand by their font's metrics: they take
+// their Left when the board is first shown, so that a board built hidden
+// loads no font to measure them.
 class BorrowMarkLabels {
 public:
     // `column_lefts`: the Left of each column's digits, units first.
@@ -115,6 +117,9 @@ public:
     void show(const MarkSequence &sequence);
 
 private:
+    QRect place_of(const Mark &mark, const DigitMetrics &metrics) const;
+    void place_the_tens();
+
     QWidget &board_;
     std::vector<int> column_lefts_;
     std::vector<std::pair<Mark, QLabel *>> labels_;

@@ -1,8 +1,13 @@
 #include "platform/fonts.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QHash>
 #include <QStringList>
+#include <QWidget>
+
+#include <utility>
 
 namespace platform {
 
@@ -55,6 +60,62 @@ QString resolve(const QString &design_family)
     return design_family;
 }
 
+// Holds back a hidden widget's font changes and hands the last one on when
+// the widget is shown, before it paints.
+class FontChangeWhenShown : public QObject {
+public:
+    explicit FontChangeWhenShown(QWidget &widget) : QObject(&widget)
+    {
+        widget.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto &widget = static_cast<QWidget &>(*watched);
+        if (event->type() == QEvent::FontChange && !handing_on_ && !widget.isVisible()) {
+            waiting_ = true;
+            return true;
+        }
+        if (event->type() == QEvent::Show && waiting_) {
+            waiting_ = false;
+            handing_on_ = true;
+            QEvent change(QEvent::FontChange);
+            QCoreApplication::sendEvent(&widget, &change);
+            handing_on_ = false;
+        }
+        return false;
+    }
+
+private:
+    bool waiting_ = false;
+    bool handing_on_ = false;
+};
+
+// Runs its call at the first showing of its widget, then goes.
+class FirstShowCall : public QObject {
+public:
+    FirstShowCall(QWidget &widget, std::function<void()> call)
+        : QObject(&widget), call_(std::move(call))
+    {
+        widget.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            deleteLater();
+            std::exchange(call_, nullptr)();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> call_;
+};
+
 } // namespace
 
 void install_font_substitutions()
@@ -82,6 +143,16 @@ QFont pixel_font(const QString &family, int pixels, bool bold, bool italic, bool
     font.setItalic(italic);
     font.setUnderline(underline);
     return font;
+}
+
+void measure_font_when_shown(QWidget &widget)
+{
+    new FontChangeWhenShown(widget); // owned by the widget
+}
+
+void when_first_shown(QWidget &widget, std::function<void()> call)
+{
+    new FirstShowCall(widget, std::move(call)); // owned by the widget
 }
 
 } // namespace platform

@@ -3,6 +3,10 @@
 #include <QFont>
 #include <QString>
 
+#include <functional>
+
+class QWidget;
+
 namespace platform {
 
 // The fonts of the windows. They ask for the families they were laid out
@@ -22,5 +26,17 @@ QString installed_family(const QString &design_family);
 // the installed family that stands for it.
 QFont pixel_font(const QString &family, int pixels, bool bold = false, bool italic = false,
                  bool underline = false);
+
+// A line edit or a group box lays its text out as soon as its font changes,
+// shown or not, and that loads the font from the system's font configuration:
+// a costly lookup for each family, size and style. Marked by this, a widget
+// that is hidden lays a new font out at its next showing instead. Its font()
+// is the new one at once; only the measuring waits. For the windows built at
+// start-up that stay hidden until the game needs them.
+void measure_font_when_shown(QWidget &widget);
+
+// Calls `call` once, when `widget` is first shown, before it paints: for
+// what is placed by a font's metrics in a widget built hidden.
+void when_first_shown(QWidget &widget, std::function<void()> call);
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/memo.h"
 
+#include "platform/fonts.h"
 #include "platform/form.h"
 
 #include <QKeyEvent>
@@ -10,6 +11,8 @@ Memo::Memo(QWidget *parent) : QLineEdit(parent)
 {
     setAlignment(Qt::AlignCenter);
     setFrame(true);
+    // Every board is built at start-up and shown later.
+    measure_font_when_shown(*this);
 }
 
 void Memo::keyPressEvent(QKeyEvent *event)

@@ -17,6 +17,8 @@
 #include <QMenu>
 #include <QScreen>
 
+#include <memory>
+
 TForm_Resultados *Form_Resultados = nullptr;
 
 namespace {
@@ -112,6 +114,20 @@ void make_aqua(QWidget *field)
     platform::set_colour(field, QPalette::Button, aqua);
 }
 
+// An aqua date field. A line edit lays its text out in its font as it is
+// made: made outside the window, it does so in the application's font, which
+// is loaded already, and lays the window's own font out when the window shows.
+QLineEdit *make_date_field(QWidget *window, const QString &text, const QRect &place, int max_length)
+{
+    auto field = std::make_unique<QLineEdit>(text);
+    platform::measure_font_when_shown(*field);
+    field->setParent(window);
+    field->setGeometry(place);
+    field->setMaxLength(max_length);
+    make_aqua(field.get());
+    return field.release(); // owned by the window
+}
+
 } // namespace
 
 TForm_Resultados::TForm_Resultados(QWidget *parent) : platform::Form(parent)
@@ -143,20 +159,14 @@ void TForm_Resultados::create_player_and_date()
     platform::set_hint(ComboBox_nombres, QStringLiteral("Lista de jugadores actuales"));
 
     Label3 = make_label(this, QStringLiteral("Fecha :"), QRect(318, 2, 80, 16));
-    Edit_dia = new QLineEdit(QStringLiteral("31"), this);
-    Edit_dia->setGeometry(318, 20, 30, 24);
-    Edit_dia->setMaxLength(2);
-    make_aqua(Edit_dia);
+    Edit_dia = make_date_field(this, QStringLiteral("31"), QRect(318, 20, 30, 24), 2);
     ComboBox_meses = new QComboBox(this);
     ComboBox_meses->setGeometry(352, 20, 62, 24);
     ComboBox_meses->addItems(
         {"Ene", "Feb", "Mar", "Abr", "May", "Jun", "Jul", "Ago", "Sep", "Oct", "Nov", "Dic"});
     ComboBox_meses->setMaxVisibleItems(12);
     make_aqua(ComboBox_meses);
-    Edit_agno = new QLineEdit(QStringLiteral("2002"), this);
-    Edit_agno->setGeometry(418, 20, 44, 24);
-    Edit_agno->setMaxLength(4);
-    make_aqua(Edit_agno);
+    Edit_agno = make_date_field(this, QStringLiteral("2002"), QRect(418, 20, 44, 24), 4);
 
     Label_archivo =
         make_label(this, QStringLiteral("Jugadores del archivo : "), QRect(12, 50, 450, 18));

@@ -184,6 +184,7 @@ void TForm_jugadores::create_name_boxes()
         *numbers[index] = number;
 
         auto *box = new QLineEdit(QString::fromLatin1(design_texts[index]), this);
+        platform::measure_font_when_shown(*box);
         box->setGeometry(place.box_left, place.top, 238, 29);
         box->setMaxLength(player_name_length);
         box->setValidator(validator);

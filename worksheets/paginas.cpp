@@ -51,6 +51,7 @@ QLabel *make_label(QWidget *parent, const QString &caption, const QRect &place)
 QLineEdit *make_edit(QWidget *parent, const QRect &place, int max_length)
 {
     auto *edit = new QLineEdit(parent);
+    platform::measure_font_when_shown(*edit);
     edit->setGeometry(place);
     edit->setMaxLength(max_length);
     edit->setAlignment(Qt::AlignCenter);
