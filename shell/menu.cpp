@@ -61,6 +61,15 @@ bool answered_yes(QWidget *owner, const QString &question)
 using platform::add_check_item;
 using platform::add_item;
 
+// Every family, size and style that the window shows costs a font lookup
+// before it first paints: its small bold texts (box titles, turn buttons, the
+// top hint line) share one font, and its three counters another.
+QFont small_bold_font()
+{
+    return platform::pixel_font(QStringLiteral("Arial"), 13, true);
+}
+constexpr int counter_pixels = 30;
+
 // A group box that paints the window's colour behind it, over the background picture.
 QGroupBox *make_group_box(QWidget *parent, const QString &title, const QRect &place)
 {
@@ -68,7 +77,7 @@ QGroupBox *make_group_box(QWidget *parent, const QString &title, const QRect &pl
     box->setGeometry(place);
     box->setAutoFillBackground(true);
     platform::set_colour(box, QPalette::Window, window_colour);
-    box->setFont(platform::pixel_font(QStringLiteral("MS Sans Serif"), 12, true));
+    box->setFont(small_bold_font());
     return box;
 }
 
@@ -375,13 +384,13 @@ void TForm_menu::create_player_panel()
     for (platform::GradientButton *button :
          {Color95Button_jugadoranterior, Color95Button_jugadorsiguiente}) {
         button->set_face_colour(QColor(83, 169, 255));
-        button->setFont(platform::pixel_font(QStringLiteral("Arial"), 13, true));
+        button->setFont(small_bold_font());
     }
 
     GroupBox_puntos = make_group_box(client, QStringLiteral(" Puntos  "), QRect(10, 95, 121, 66));
     platform::set_hint(GroupBox_puntos, QStringLiteral("Puntos del jugador actual"));
     Label_puntos = make_value_label(GroupBox_puntos, QStringLiteral("0"), QRect(4, 20, 113, 40),
-                                    QColor(0, 0, 255), 30);
+                                    QColor(0, 0, 255), counter_pixels);
 
     GroupBox_controlpalabras =
         make_group_box(client, QStringLiteral(" Total  "), QRect(10, 165, 121, 160));
@@ -389,12 +398,12 @@ void TForm_menu::create_player_panel()
                                          QRect(7, 20, 107, 64));
     platform::set_hint(GroupBox_pacertadas, QStringLiteral("Aciertos totales del jugador actual"));
     Label_pacertadas = make_value_label(GroupBox_pacertadas, QStringLiteral("0"),
-                                        QRect(4, 20, 99, 38), QColor(0, 0, 255), 26);
+                                        QRect(4, 20, 99, 38), QColor(0, 0, 255), counter_pixels);
     GroupBox_pfalladas =
         make_group_box(GroupBox_controlpalabras, QStringLiteral(" Fallos "), QRect(7, 88, 107, 64));
     platform::set_hint(GroupBox_pfalladas, QStringLiteral("Fallos totales del jugador actual"));
     Label_pfalladas = make_value_label(GroupBox_pfalladas, QStringLiteral("0"),
-                                       QRect(4, 20, 99, 38), QColor(255, 0, 0), 26);
+                                       QRect(4, 20, 99, 38), QColor(255, 0, 0), counter_pixels);
 
     GroupBox1 = make_group_box(client, QStringLiteral(" Tiempo  "), QRect(10, 330, 121, 62));
     platform::set_hint(GroupBox1, QStringLiteral("Tiempo tardado en la operación actual"));
@@ -413,7 +422,7 @@ void TForm_menu::create_hints_and_animations()
     Label_ayudas_hint1->setGeometry(300, 15, 296, 61);
     Label_ayudas_hint1->setWordWrap(true);
     Label_ayudas_hint1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label_ayudas_hint1->setFont(platform::pixel_font(QStringLiteral("Arial"), 15, true));
+    Label_ayudas_hint1->setFont(small_bold_font());
     platform::set_colour(Label_ayudas_hint1, QPalette::WindowText, QColor(0, 0, 128));
 
     Label_ayudas_hint2 = new QLabel(QStringLiteral("Información :"), client);
