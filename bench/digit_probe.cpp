@@ -109,7 +109,7 @@ double percentile(std::vector<double> times, double fraction)
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    platform::install_font_substitutions();
+    platform::install_fonts();
     platform::waits::set_instant(true);
     platform::message_boxes::set_scripted(true);
     // A modal window would wait for the child; none should open.

@@ -28,7 +28,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
-    platform::install_font_substitutions();
+    platform::install_fonts();
     platform::seed_program_random_with_time();
     const auto choices = std::make_unique<TForm_paginas>();
     Form_paginas = choices.get();

@@ -1,5 +1,6 @@
 #include "platform/fonts.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontDatabase>
@@ -118,11 +119,17 @@ private:
 
 } // namespace
 
-void install_font_substitutions()
+void install_fonts()
 {
     for (const FamilyStandIn &stand_in : stand_ins) {
         QFont::insertSubstitutions(QString::fromLatin1(stand_in.design), installed_names(stand_in));
     }
+    QApplication::setFont(default_font());
+}
+
+QFont default_font()
+{
+    return pixel_font(QStringLiteral("MS Sans Serif"), 12);
 }
 
 QString installed_family(const QString &design_family)

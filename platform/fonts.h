@@ -15,8 +15,14 @@ namespace platform {
 // stands for each.
 
 // Maps those families to the installed ones for every font made elsewhere by
-// its design name. Call once after the application object exists.
-void install_font_substitutions();
+// its design name, and makes the windows' design font, "MS Sans Serif" 12
+// pixels high, the font of every text that names none (menus, boxes,
+// messages), so that it is asked for as one font, by its installed family.
+// Call once after the application object exists.
+void install_fonts();
+
+// The windows' design font: that of every text that names none.
+QFont default_font();
 
 // The installed family that stands for a design family, resolved once; any
 // other family is given back as it is.

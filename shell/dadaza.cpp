@@ -96,7 +96,7 @@ int run_game(QApplication &application)
 {
     try {
         platform::set_application_title(QStringLiteral("La lumbo"));
-        platform::install_font_substitutions();
+        platform::install_fonts();
         platform::install_spanish_qt_texts();
         const GameWindows windows;
         // Restored from maximised, the window stands in the middle of the screen.

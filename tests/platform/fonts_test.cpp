@@ -1,5 +1,6 @@
 #include "platform/fonts.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -28,6 +29,15 @@ TEST(Fonts, DesignFamiliesAreMadeOfTheInstalledFamilyThatStandsForThem)
         EXPECT_EQ(QFontInfo(font).family(), QFontInfo(substituted).family());
         EXPECT_EQ(platform::installed_family(QString::fromLatin1(design)), font.family());
     }
+}
+
+// Texts that name no font are in the design's, asked for by its installed
+// family like every other font of the windows.
+TEST(Fonts, TextsThatNameNoFontAreInTheDesignFont)
+{
+    EXPECT_EQ(QApplication::font(), platform::default_font());
+    EXPECT_EQ(platform::default_font(), platform::pixel_font(QStringLiteral("MS Sans Serif"), 12));
+    EXPECT_TRUE(QFontDatabase::hasFamily(QApplication::font().family()));
 }
 
 TEST(Fonts, OtherFamiliesAreLeftAsTheyAre)

@@ -13,6 +13,6 @@ int main(int argc, char *argv[])
     }
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
-    platform::install_font_substitutions();
+    platform::install_fonts();
     return RUN_ALL_TESTS();
 }

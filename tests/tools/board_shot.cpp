@@ -76,7 +76,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
-    platform::install_font_substitutions();
+    platform::install_fonts();
     const QMap<QString, QString> arguments = read_arguments(QApplication::arguments());
 
     // No pauses, no sounds, and every box or dialog answered at once.
