@@ -1,6 +1,8 @@
 #include "platform/image.h"
 
+#include <QBuffer>
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMouseEvent>
@@ -36,6 +38,24 @@ QPixmap decoded_picture(const QString &path)
     return loaded;
 }
 
+// The picture of a file's bytes; null when they are none.
+QPixmap decoded_picture(QByteArray bytes)
+{
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer);
+    QImage image = reader.read();
+    return image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image));
+}
+
+// Whether bytes start as a picture the reader can decode: its format known
+// and its header sound.
+bool looks_like_a_picture(QByteArray bytes)
+{
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer);
+    return reader.canRead() && reader.size().isValid();
+}
+
 } // namespace
 
 bool Image::load_picture(const QString &path)
@@ -54,12 +74,28 @@ void Image::load_picture_when_shown(const QString &path)
     waiting_file_ = QFileInfo(path).absoluteFilePath();
 }
 
+bool Image::read_picture_for_showing(const QString &path)
+{
+    set_picture({});
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    QByteArray bytes = file.readAll();
+    if (!looks_like_a_picture(bytes)) {
+        return false;
+    }
+    waiting_bytes_ = std::move(bytes);
+    return true;
+}
+
 void Image::decode_waiting_picture() const
 {
-    if (waiting_file_.isEmpty()) {
-        return;
+    if (!waiting_file_.isEmpty()) {
+        picture_ = decoded_picture(std::exchange(waiting_file_, QString()));
+    } else if (!waiting_bytes_.isEmpty()) {
+        picture_ = decoded_picture(std::exchange(waiting_bytes_, QByteArray()));
     }
-    picture_ = decoded_picture(std::exchange(waiting_file_, QString()));
 }
 
 const QPixmap &Image::picture() const
@@ -71,6 +107,7 @@ const QPixmap &Image::picture() const
 void Image::set_picture(const QPixmap &picture)
 {
     waiting_file_.clear();
+    waiting_bytes_.clear();
     picture_ = picture;
     if (auto_size_ && !picture_.isNull()) {
         resize(picture_.size());

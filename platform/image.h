@@ -20,6 +20,11 @@ public:
     // folder, and decoded when the box first paints or its picture is first
     // asked for. A file that then proves to be no picture leaves the box empty.
     void load_picture_when_shown(const QString &path);
+    // The same for a picture that must prove to be one now: the file is read
+    // now and its header checked, false (and the box empty) when it cannot be
+    // read or is no picture; its pixels are decoded at the first need. Only
+    // damage that the header does not show leaves the box empty then.
+    bool read_picture_for_showing(const QString &path);
     void set_picture(const QPixmap &picture);
     const QPixmap &picture() const;
     bool has_picture() const { return !picture().isNull(); }
@@ -44,7 +49,8 @@ private:
     void decode_waiting_picture() const;
 
     mutable QPixmap picture_;
-    mutable QString waiting_file_; // absolute; decoded at the first need
+    mutable QString waiting_file_;     // absolute; decoded at the first need
+    mutable QByteArray waiting_bytes_; // a file read, decoded at the first need
     bool stretch_ = false;
     bool center_ = false;
     bool auto_size_ = false;

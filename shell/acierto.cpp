@@ -72,7 +72,8 @@ TForm_Acierto::TForm_Acierto(QWidget *parent) : platform::Form(parent)
 void TForm_Acierto::FormCreate()
 {
     Button_nulo->move(Button_nulo->x(), 1500);
-    if (file_exists(picture_file) == 1 && !Image1->load_picture(picture_file)) {
+    // Read and checked now; its pixels are decoded for the first reward.
+    if (file_exists(picture_file) == 1 && !Image1->read_picture_for_showing(picture_file)) {
         platform::show_message(
             QStringLiteral("\nError.\n\nProblema con archivo de imagen 'acierto.bmp'.\n"));
     }

@@ -178,7 +178,11 @@ TEST_F(RewardPicture, AGoodPictureIsLoadedOnceAtCreation)
     picture.fill(Qt::yellow);
     ASSERT_TRUE(picture.save(QStringLiteral("acierto.bmp"), "BMP"));
     TForm_Acierto dialog;
+    // What the file holds later does not change the picture of the run.
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(QStringLiteral("acierto.bmp"), "BMP"));
     EXPECT_TRUE(dialog.Image1->has_picture());
+    EXPECT_EQ(dialog.Image1->picture().toImage().pixelColor(150, 130), QColor(Qt::yellow));
     EXPECT_TRUE(boxes_shown().empty());
 }
 
