@@ -96,6 +96,13 @@ void Image::decode_waiting_picture() const
     } else if (!waiting_bytes_.isEmpty()) {
         picture_ = decoded_picture(std::exchange(waiting_bytes_, QByteArray()));
     }
+    if (!waiting_drawings_.empty()) {
+        const auto drawings = std::exchange(waiting_drawings_, {});
+        QPainter painter(&grown_to_box());
+        for (const auto &draw : drawings) {
+            draw(painter);
+        }
+    }
 }
 
 const QPixmap &Image::picture() const
@@ -108,6 +115,7 @@ void Image::set_picture(const QPixmap &picture)
 {
     waiting_file_.clear();
     waiting_bytes_.clear();
+    waiting_drawings_.clear();
     picture_ = picture;
     if (auto_size_ && !picture_.isNull()) {
         resize(picture_.size());
@@ -123,9 +131,8 @@ void Image::note_whether_opaque()
     setAttribute(Qt::WA_OpaquePaintEvent, stretch_ && !picture_.isNull() && !picture_.hasAlpha());
 }
 
-QPixmap &Image::canvas()
+QPixmap &Image::grown_to_box() const
 {
-    decode_waiting_picture();
     if (picture_.size() != size()) {
         QPixmap grown(size());
         grown.fill(Qt::transparent);
@@ -134,9 +141,22 @@ QPixmap &Image::canvas()
             painter.drawPixmap(0, 0, picture_);
         }
         picture_ = grown;
-        note_whether_opaque();
     }
     return picture_;
+}
+
+QPixmap &Image::canvas()
+{
+    decode_waiting_picture();
+    grown_to_box();
+    note_whether_opaque();
+    return picture_;
+}
+
+void Image::draw_when_needed(std::function<void(QPainter &)> drawing)
+{
+    waiting_drawings_.push_back(std::move(drawing));
+    update();
 }
 
 void Image::set_stretch(bool stretch)

@@ -3,6 +3,11 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <functional>
+#include <vector>
+
+class QPainter;
+
 namespace platform {
 
 // A picture box: shows its picture at its own size, stretched to the box, or
@@ -31,6 +36,10 @@ public:
 
     // The picture as a canvas of the box's size, kept when the box grows.
     QPixmap &canvas();
+    // Draws on the canvas when the picture is first needed (the box painted,
+    // its picture or canvas asked for) instead of now: a box that lies behind
+    // an opaque picture is never painted, and its canvas is never made.
+    void draw_when_needed(std::function<void(QPainter &)> drawing);
 
     void set_stretch(bool stretch);
     void set_center(bool center);
@@ -47,10 +56,12 @@ protected:
 private:
     void note_whether_opaque();
     void decode_waiting_picture() const;
+    QPixmap &grown_to_box() const;
 
     mutable QPixmap picture_;
     mutable QString waiting_file_;     // absolute; decoded at the first need
     mutable QByteArray waiting_bytes_; // a file read, decoded at the first need
+    mutable std::vector<std::function<void(QPainter &)>> waiting_drawings_;
     bool stretch_ = false;
     bool center_ = false;
     bool auto_size_ = false;

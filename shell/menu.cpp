@@ -137,16 +137,15 @@ void tile_background(const QString &path)
         return;
     }
     platform::Image *tiles = Form_menu->Image_fondopantalla;
-    QPixmap &canvas = tiles->canvas();
-    {
-        QPainter painter(&canvas);
-        const QPixmap &tile = picture->picture();
-        for (const QPoint &at :
-             tile_positions(tiles->width(), tiles->height(), tile.width(), tile.height())) {
-            painter.drawPixmap(at, tile);
-        }
-    }
-    tiles->update();
+    const QPixmap tile = picture->picture();
+    // The tiles lie behind the stretched picture: drawn only if they are ever needed.
+    tiles->draw_when_needed(
+        [tile, positions = tile_positions(tiles->width(), tiles->height(), tile.width(),
+                                          tile.height())](QPainter &painter) {
+            for (const QPoint &point : positions) {
+                painter.drawPixmap(point, tile);
+            }
+        });
     tiles->lower();
     platform::set_current_folder(start_directory);
 }

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -259,6 +260,25 @@ TEST(GradientBackground, EachLineHasOneColourFromTheStartToTheEnd)
 
     background.set_colours(Qt::white, Qt::black);
     EXPECT_EQ(background.grab().toImage().pixelColor(10, 50), QColor(Qt::black)) << "painted anew";
+}
+
+// A drawing left for later comes out as if drawn at once, in its order
+// among the drawings on the canvas.
+TEST(ImageBox, ADrawingLeftForLaterIsMadeWhenThePictureIsNeeded)
+{
+    platform::Image box;
+    box.resize(40, 20);
+    box.draw_when_needed([](QPainter &painter) { painter.fillRect(0, 0, 40, 20, Qt::red); });
+    box.draw_when_needed([](QPainter &painter) { painter.fillRect(20, 0, 20, 20, Qt::blue); });
+    {
+        QPainter painter(&box.canvas());
+        painter.fillRect(30, 0, 10, 20, Qt::green);
+    }
+    const QImage picture = box.picture().toImage();
+    EXPECT_EQ(picture.size(), QSize(40, 20));
+    EXPECT_EQ(picture.pixelColor(10, 10), QColor(Qt::red));
+    EXPECT_EQ(picture.pixelColor(25, 10), QColor(Qt::blue));
+    EXPECT_EQ(picture.pixelColor(35, 10), QColor(Qt::green));
 }
 
 TEST(ImageBox, APictureLoadedWhenShownIsTheFileOfTheFolderCurrentAtTheLoad)
