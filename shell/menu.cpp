@@ -429,7 +429,7 @@ void TForm_menu::create_hints_and_animations()
     Label_ayudas_hint2->setAlignment(Qt::AlignCenter);
     Label_ayudas_hint2->setAutoFillBackground(true);
     platform::set_colour(Label_ayudas_hint2, QPalette::Window, QColor(255, 255, 192));
-    Label_ayudas_hint2->setFont(platform::pixel_font(QStringLiteral("Arial"), 13));
+    // In the windows' design font, which the menu bar has loaded already.
 
     GIFImage1 = new platform::AnimatedPicture(QStringLiteral(":/animations/saludo.gif"), client);
     GIFImage1->setGeometry(590, 5, 216, 171);
