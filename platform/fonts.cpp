@@ -1,7 +1,6 @@
 #include "platform/fonts.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QHash>
@@ -82,7 +81,7 @@ protected:
             waiting_ = false;
             handing_on_ = true;
             QEvent change(QEvent::FontChange);
-            QCoreApplication::sendEvent(&widget, &change);
+            QApplication::sendEvent(&widget, &change);
             handing_on_ = false;
         }
         return false;
