@@ -3,8 +3,8 @@
 // box moved on (and the borrow marks shown) or the exercise completed and the
 // next one drawn. Every digit is right; the waits are instant and no reward
 // dialog opens, so that only the game's own work is timed. Prints one line per
-// board: the median, the 99th percentile and the largest time in
-// microseconds over the digits typed.
+// board (board 5 under both borrow methods): the median, the 99th percentile
+// and the largest time in microseconds over the digits typed.
 #include "boards/board_frame.h"
 #include "boards/dadaza3b.h"
 #include "boards/dadaza4.h"
@@ -63,6 +63,7 @@ struct Timed {
     const char *label;
     std::int32_t kind;
     QAction *marking; // the borrow marking chosen first, or none
+    QAction *method;  // the borrow method chosen first, or none
     // The minuend and subtrahend rows of the board, units first.
     std::vector<QLabel *> (*minuend)();
     std::vector<QLabel *> (*subtrahend)();
@@ -70,8 +71,10 @@ struct Timed {
 
 std::vector<double> time_digits(const Timed &timed)
 {
-    if (timed.marking) {
-        timed.marking->trigger();
+    for (QAction *option : {timed.marking, timed.method}) {
+        if (option) {
+            option->trigger();
+        }
     }
     show_board(timed.kind);
     auto *board = dynamic_cast<ColumnBoard *>(board_of_kind(timed.kind));
@@ -97,6 +100,18 @@ std::vector<double> time_digits(const Timed &timed)
     return times;
 }
 
+std::vector<QLabel *> board_five_minuend()
+{
+    return {Form_dadaza5->Label_u_f1, Form_dadaza5->Label_d_f1, Form_dadaza5->Label_c_f1,
+            Form_dadaza5->Label_um_f1};
+}
+
+std::vector<QLabel *> board_five_subtrahend()
+{
+    return {Form_dadaza5->Label_u_f2, Form_dadaza5->Label_d_f2, Form_dadaza5->Label_c_f2,
+            Form_dadaza5->Label_um_f2};
+}
+
 double percentile(std::vector<double> times, double fraction)
 {
     std::sort(times.begin(), times.end());
@@ -118,7 +133,7 @@ int main(int argc, char *argv[])
     const GameWindows windows;
 
     const Timed boards[] = {
-        {"board 3b, three columns", kind_three_columns, nullptr,
+        {"board 3b, three columns", kind_three_columns, nullptr, nullptr,
          [] {
              return std::vector<QLabel *>{Form_dadaza3b->Label_u_f1, Form_dadaza3b->Label_d_f1,
                                           Form_dadaza3b->Label_c_f1};
@@ -128,7 +143,7 @@ int main(int argc, char *argv[])
                                           Form_dadaza3b->Label_c_f2};
          }},
         {"board 4, borrowing, marks shown", kind_two_columns_borrow,
-         Form_menu->Marcarautomticamentesimellevo,
+         Form_menu->Marcarautomticamentesimellevo, Form_menu->Modo1sumaralacolumnasiguiente1,
          [] {
              return std::vector<QLabel *>{Form_dadaza4->Label_u_f1, Form_dadaza4->Label_d_f1};
          },
@@ -136,15 +151,12 @@ int main(int argc, char *argv[])
              return std::vector<QLabel *>{Form_dadaza4->Label_u_f2, Form_dadaza4->Label_d_f2};
          }},
         {"board 5, borrowing, marks shown", kind_four_columns_borrow,
-         Form_menu->Marcarautomticamentesimellevo,
-         [] {
-             return std::vector<QLabel *>{Form_dadaza5->Label_u_f1, Form_dadaza5->Label_d_f1,
-                                          Form_dadaza5->Label_c_f1, Form_dadaza5->Label_um_f1};
-         },
-         [] {
-             return std::vector<QLabel *>{Form_dadaza5->Label_u_f2, Form_dadaza5->Label_d_f2,
-                                          Form_dadaza5->Label_c_f2, Form_dadaza5->Label_um_f2};
-         }},
+         Form_menu->Marcarautomticamentesimellevo, Form_menu->Modo1sumaralacolumnasiguiente1,
+         board_five_minuend, board_five_subtrahend},
+        // The longest mark sequences: crosses that chain through zeros.
+        {"board 5, taking from the minuend", kind_four_columns_borrow,
+         Form_menu->Marcarautomticamentesimellevo, Form_menu->Modo2lumboralsustraendosiguiente1,
+         board_five_minuend, board_five_subtrahend},
     };
     for (const Timed &timed : boards) {
         const std::vector<double> times = time_digits(timed);

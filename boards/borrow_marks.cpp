@@ -221,8 +221,21 @@ void BorrowMarkLabels::show(const MarkSequence &sequence)
         }
         if (at + 1 < sequence.size()) {
             // The wait paints nothing: what must be seen is painted first.
-            board_.repaint();
+            paint_now(sequence[at]);
             wait_ms(pause_between_marks_ms);
+        }
+    }
+}
+
+void BorrowMarkLabels::paint_now(const MarkGroup &group) const
+{
+    // Each mark is painted itself: a painting of the whole board leaves out
+    // what stands over its opaque background picture. Painting a mark also
+    // paints everything else of the board that changed since it was last
+    // painted (the answer box moved on), and nothing that did not.
+    for (const Mark &mark : group) {
+        if (QLabel *shown = label(mark)) {
+            shown->repaint();
         }
     }
 }

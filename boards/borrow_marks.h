@@ -112,13 +112,14 @@ public:
     QLabel *label(const Mark &mark) const;
 
     void hide_all();
-    // Shows the groups one after the other. Between two groups the board is
-    // repainted at once, so that the marks so far are seen, and waits.
+    // Shows the groups one after the other. Between two groups the marks
+    // just shown are painted at once, so that they are seen, and the board waits.
     void show(const MarkSequence &sequence);
 
 private:
     QRect place_of(const Mark &mark, const DigitMetrics &metrics) const;
     void place_the_tens();
+    void paint_now(const MarkGroup &group) const;
 
     QWidget &board_;
     std::vector<int> column_lefts_;

@@ -1,48 +1,21 @@
 #include "platform/hints.h"
 
+#include "platform/application_style.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QHelpEvent>
 #include <QPalette>
 #include <QPointer>
-#include <QProxyStyle>
 #include <QStatusTipEvent>
 #include <QToolTip>
 #include <QWidget>
 
-#include <optional>
 #include <utility>
 
 namespace platform {
 
 namespace {
-
-// The style's own pause before a hint shows, until the program sets one.
-class HintPauseStyle : public QProxyStyle {
-public:
-    std::optional<int> pause_ms;
-
-    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
-                  QStyleHintReturn *data) const override
-    {
-        if (hint == SH_ToolTip_WakeUpDelay && pause_ms) {
-            return *pause_ms;
-        }
-        return QProxyStyle::styleHint(hint, option, widget, data);
-    }
-};
-
-// Installed with the first hint, before most widgets exist: a style set
-// later polishes every widget of the application again.
-HintPauseStyle &hint_pause_style()
-{
-    static QPointer<HintPauseStyle> style;
-    if (!style || QApplication::style() != style) {
-        style = new HintPauseStyle;
-        QApplication::setStyle(style); // the application owns its style
-    }
-    return *style;
-}
 
 // Sees the hint events of every window of the application.
 class HintWatcher : public QObject {
@@ -86,7 +59,8 @@ HintWatcher &hint_watcher()
 
 void set_hint(QWidget *widget, const QString &hint)
 {
-    hint_pause_style();
+    // The first hint comes before most widgets exist.
+    application_style();
     widget->setToolTip(hint);
     widget->setStatusTip(hint);
 }
@@ -102,7 +76,7 @@ void set_hint_style(const QColor &colour, int pause_ms, int hide_pause_ms)
     palette.setColor(QPalette::ToolTipBase, colour);
     palette.setColor(QPalette::ToolTipText, Qt::black);
     QToolTip::setPalette(palette);
-    hint_pause_style().pause_ms = pause_ms;
+    application_style().hint_pause_ms = pause_ms;
     hint_watcher().hide_pause_ms = hide_pause_ms;
 }
 

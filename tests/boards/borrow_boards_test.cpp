@@ -14,6 +14,7 @@
 #include "shell/menu.h"
 #include "tests/boards/board_test.h"
 #include "tests/boards/mark_names.h"
+#include "tests/boards/pause_paints.h"
 #include "tests/support/game_test.h"
 
 #include <QAbstractButton>
@@ -28,6 +29,7 @@
 #include <QSignalBlocker>
 #include <QTest>
 
+#include <algorithm>
 #include <random>
 #include <set>
 #include <string>
@@ -36,9 +38,11 @@
 namespace {
 
 using platform::ScriptedRandom;
+using test_support::all_painted;
 using test_support::BoardTest;
 using test_support::hit_wave_name;
 using test_support::ModalAnswers;
+using test_support::PausePaints;
 
 using Digits = std::vector<std::int32_t>;
 using Names = test_support::MarkNames;
@@ -376,6 +380,86 @@ TEST_F(BorrowBoards, UnderAutomaticMarkingEachColumnShowsItsMarksWhenTheChildRea
             }
             EXPECT_TRUE(boxes_shown().empty()) << "no digit is refused";
             EXPECT_EQ(board.column, static_cast<int>(columns));
+            close_current_board();
+        }
+    }
+}
+
+// The board's marks and its answer box: what the child must see at the pauses.
+std::vector<QWidget *> marks_and_answer_box(BorrowBoard &board)
+{
+    std::vector<QWidget *> watched{board.Memo_res};
+    for (QLabel *label : board.findChildren<QLabel *>()) {
+        if (label->objectName().startsWith(QLatin1String("Label_"))) {
+            watched.push_back(label);
+        }
+    }
+    return watched;
+}
+
+std::string answer_box(const QString &text, int left)
+{
+    return "answer box '" + text.toStdString() + "' at " + std::to_string(left);
+}
+
+// Every group but the last is in sight during the pause that follows it,
+// from `pauses[first]` on.
+void expect_groups_in_sight(const std::vector<std::vector<std::string>> &pauses, std::size_t first,
+                            const Names &groups, const std::string &name)
+{
+    ASSERT_EQ(pauses.size(), first + (groups.empty() ? 0 : groups.size() - 1)) << name;
+    for (std::size_t group = 0; group + 1 < groups.size(); ++group) {
+        EXPECT_TRUE(all_painted(pauses[first + group], groups[group]))
+            << name << ", the pause after group " << group;
+    }
+}
+
+const EdgeCase &edge_case(const std::string &name_start)
+{
+    const auto &cases = edge_cases();
+    return *std::find_if(cases.begin(), cases.end(), [&](const EdgeCase &c) {
+        return std::string(c.name).starts_with(name_start);
+    });
+}
+
+TEST_F(BorrowBoards, EveryPauseHasWhatChangedBeforeItInSight)
+{
+    game_state.borrow_marking = mark_auto;
+    for (const EdgeCase &c : edge_cases()) {
+        // The exercise drawn when this one is done (see show_with).
+        const EdgeCase &next =
+            edge_case(c.kind == kind_three_columns_borrow ? "304 - 128" : "5003 - 2468");
+        for (const std::int32_t method : {add, take}) {
+            const std::string name =
+                std::string(c.name) + (method == add ? ", adding" : ", taking");
+            game_state.borrow_method = method;
+            BorrowBoard &board = show_with(c.kind, c.draws);
+            // The marks stand over the background picture, which hides what lies behind it.
+            board.Image1->set_picture(test_support::opaque_picture());
+            ASSERT_TRUE(board.Image1->testAttribute(Qt::WA_OpaquePaintEvent));
+            // On the screen, as when the child types.
+            QCoreApplication::processEvents();
+            for (std::size_t at = 0; at < c.answer.size(); ++at) {
+                const std::string column = name + ", column " + std::to_string(at + 1);
+                const bool last = at + 1 == c.answer.size();
+                const int left = board.Memo_res->x();
+                hits_since_reward = 0; // no reward dialog
+                const PausePaints paints(marks_and_answer_box(board));
+                type(board, c.answer[at]);
+                const auto &pauses = paints.before_pauses;
+                ASSERT_FALSE(pauses.empty()) << column;
+                EXPECT_TRUE(
+                    all_painted(pauses[0], {answer_box(QString::number(c.answer[at]), left)}))
+                    << column << ": the digit typed, during the hit's pause";
+                // The next column's marks, or the next exercise's at its draw.
+                const Names &marks = last ? expected_marks(next.drawn, method)
+                                          : expected_marks(c.columns[at + 1], method);
+                expect_groups_in_sight(pauses, 1, marks, column);
+                if (!last && pauses.size() > 1) {
+                    EXPECT_TRUE(all_painted(pauses[1], {answer_box({}, board.Memo_res->x())}))
+                        << column << ": the answer box moved on, during the marks' pauses";
+                }
+            }
             close_current_board();
         }
     }

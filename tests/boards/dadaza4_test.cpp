@@ -10,18 +10,17 @@
 #include "shell/game_services.h"
 #include "shell/menu.h"
 #include "tests/boards/board_test.h"
+#include "tests/boards/pause_paints.h"
 #include "tests/support/game_test.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QTest>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,11 +29,13 @@ namespace {
 
 using platform::ScopedProgramRandom;
 using platform::ScriptedRandom;
+using test_support::all_painted;
 using test_support::BoardTest;
 using test_support::hit_wave_name;
 using test_support::key_wave_name;
 using test_support::miss_wave_name;
 using test_support::ModalAnswers;
+using test_support::PausePaints;
 using test_support::WindowsTest;
 
 TEST(BoardFourDraw, ExpectedDigitsAreThoseOfTheTrueDifference)
@@ -100,32 +101,6 @@ TEST(BoardFourDraw, EveryKeptDrawBorrowsInTheUnitsOnlyAndGivesTheTrueDifference)
     EXPECT_EQ(kept, 45 * 45);
 }
 
-// Records which marks are on the board each time the board itself is painted.
-class PaintLog : public QObject {
-public:
-    PaintLog(QWidget &board, std::function<std::vector<std::string>()> snapshot)
-        : board_(board), snapshot_(std::move(snapshot))
-    {
-        board_.installEventFilter(this);
-    }
-    ~PaintLog() override { board_.removeEventFilter(this); }
-
-    std::vector<std::vector<std::string>> paints;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == &board_ && event->type() == QEvent::Paint) {
-            paints.push_back(snapshot_());
-        }
-        return false;
-    }
-
-private:
-    QWidget &board_;
-    std::function<std::vector<std::string>()> snapshot_;
-};
-
 using MarkNames = std::vector<std::string>;
 
 const MarkNames adding_marks{"Label_ayuda_u", "Label_mas1_d"};
@@ -153,12 +128,16 @@ protected:
     void type(const char *text) { QTest::keyClicks(board->Memo_res, text); }
     void press_help() { board->Color95Button_ayuda->click(); }
 
-    // The marks on the board, in the order of the board's labels.
+    // The board's marks, in the order of its labels.
+    std::vector<QWidget *> marks() const
+    {
+        return {board->Label_ayuda_u, board->Label_mas1_d, board->Label_vosk_d,
+                board->Label_menos1_d};
+    }
     MarkNames shown_marks() const
     {
         MarkNames names;
-        for (const QLabel *mark : {board->Label_ayuda_u, board->Label_mas1_d, board->Label_vosk_d,
-                                   board->Label_menos1_d}) {
+        for (const QWidget *mark : marks()) {
             if (!mark->isHidden()) {
                 names.push_back(mark->objectName().toStdString());
             }
@@ -295,18 +274,19 @@ TEST_F(BoardFour, UnderManualMarkingADigitIsRefusedUntilTheHelpButtonRevealsTheM
     struct Case {
         std::int32_t method;
         MarkNames marks;
-        // The marks on the board at each pause.
-        std::vector<MarkNames> paints;
+        // The marks shown just before each pause, which must be in sight while it lasts.
+        std::vector<MarkNames> pauses;
     };
     const Case cases[] = {
         {borrow_add_to_subtrahend, adding_marks, {{"Label_ayuda_u"}}},
-        {borrow_take_from_minuend,
-         taking_marks,
-         {{"Label_ayuda_u"}, {"Label_ayuda_u", "Label_vosk_d"}}},
+        {borrow_take_from_minuend, taking_marks, {{"Label_ayuda_u"}, {"Label_vosk_d"}}},
     };
     for (const Case &c : cases) {
         game_state.borrow_method = c.method;
         show_with({0, 7, 3, 1});
+        // The marks stand over the background picture, which hides what lies behind it.
+        board->Image1->set_picture(test_support::opaque_picture());
+        ASSERT_TRUE(board->Image1->testAttribute(Qt::WA_OpaquePaintEvent));
         const std::int32_t hits_before = hit_count_4;
         const std::int32_t points_before = player_points[1].points;
         platform::message_boxes::clear();
@@ -326,14 +306,18 @@ TEST_F(BoardFour, UnderManualMarkingADigitIsRefusedUntilTheHelpButtonRevealsTheM
         EXPECT_EQ(board->column, 1);
 
         {
-            // Paints asked for earlier must not reach the log.
+            // Paints asked for earlier must not count.
             QCoreApplication::processEvents();
-            const PaintLog log(*board, [this] { return shown_marks(); });
+            const PausePaints paints(marks());
             press_help();
-            EXPECT_EQ(log.paints, c.paints) << c.method;
+            ASSERT_EQ(paints.before_pauses.size(), c.pauses.size()) << c.method;
+            for (std::size_t at = 0; at < c.pauses.size(); ++at) {
+                EXPECT_TRUE(all_painted(paints.before_pauses[at], c.pauses[at]))
+                    << c.method << ", pause " << at;
+            }
         }
         EXPECT_EQ(shown_marks(), c.marks) << c.method;
-        EXPECT_EQ(waits_requested(), std::vector<std::uint32_t>(c.paints.size(), 300));
+        EXPECT_EQ(waits_requested(), std::vector<std::uint32_t>(c.pauses.size(), 300));
         EXPECT_FALSE(help_shown());
         EXPECT_EQ(board->borrow_pending, 1);
         EXPECT_TRUE(board->Memo_res->hasFocus());

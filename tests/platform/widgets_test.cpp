@@ -1,4 +1,5 @@
 #include "platform/animated_picture.h"
+#include "platform/application_style.h"
 #include "platform/desktop.h"
 #include "platform/gradient_background.h"
 #include "platform/gradient_button.h"
@@ -9,12 +10,17 @@
 
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QStyleOption>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -310,6 +316,81 @@ TEST(ImageBox, APictureLoadedWhenShownIsTheFileOfTheFolderCurrentAtTheLoad)
     EXPECT_TRUE(board_picture.has_picture());
     EXPECT_FALSE(not_a_picture.has_picture());
     platform::set_current_folder(previous);
+}
+
+// Draws a line edit's panel with `style` over a background of many colours.
+QImage panel_painted(const QStyle &style, const QStyleOptionFrame &option, const QLineEdit &edit)
+{
+    QImage picture(160, 90, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            picture.setPixelColor(x, y, QColor((x * 37) % 256, (y * 91) % 256, (x * y) % 256));
+        }
+    }
+    QPainter painter(&picture);
+    painter.translate(5, 3);
+    style.drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, &edit);
+    return picture;
+}
+
+int largest_difference(const QImage &a, const QImage &b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y);
+            const QColor q = b.pixelColor(x, y);
+            largest = std::max({largest, std::abs(p.red() - q.red()),
+                                std::abs(p.green() - q.green()), std::abs(p.blue() - q.blue())});
+        }
+    }
+    return largest;
+}
+
+TEST(ApplicationStyle, DrawsALineEditsPanelAsThePlatformsStyleDoesInEveryLookInTurn)
+{
+    const platform::ApplicationStyle &style = platform::application_style();
+    const QLineEdit edit;
+    const QStyle::State focused =
+        QStyle::State_Enabled | QStyle::State_Active | QStyle::State_HasFocus;
+    // A board's palette, shared by its answer boxes in every look.
+    const auto palette_over = [&](const QColor &board) {
+        QPalette palette = edit.palette();
+        palette.setColor(QPalette::Window, board);
+        palette.setColor(QPalette::Base, QColor(0, 255, 255));
+        return palette;
+    };
+    const QPalette board = palette_over(QColor(94, 213, 159));
+    const QPalette other_board = palette_over(QColor(102, 215, 164));
+    const struct {
+        const char *name;
+        QRect place;
+        QStyle::State state;
+        const QPalette &palette;
+        int frame;
+    } looks[] = {
+        {"focused", {3, 4, 51, 61}, focused, board, 2},
+        {"without the focus", {3, 4, 51, 61}, QStyle::State_Enabled, board, 2},
+        {"over another board's colour", {3, 4, 51, 61}, focused, other_board, 2},
+        {"elsewhere and wider", {20, 10, 120, 61}, focused, board, 2},
+        {"disabled", {3, 4, 51, 61}, QStyle::State_None, board, 2},
+        {"without a frame", {3, 4, 51, 61}, focused, board, 0},
+        {"focused again", {3, 4, 51, 61}, focused, board, 2},
+    };
+    for (const auto &look : looks) {
+        QStyleOptionFrame option;
+        option.initFrom(&edit);
+        option.rect = look.place;
+        option.state = look.state;
+        option.palette = look.palette;
+        option.lineWidth = look.frame;
+        const QImage expected = panel_painted(*style.baseStyle(), option, edit);
+        const QImage drawn = panel_painted(style, option, edit);
+        // The antialiased edge may round the other way.
+        EXPECT_LE(largest_difference(drawn, expected), 1) << look.name;
+        EXPECT_EQ(drawn.pixelColor(look.place.center() + QPoint(5, 3)), QColor(0, 255, 255))
+            << look.name;
+    }
 }
 
 } // namespace
