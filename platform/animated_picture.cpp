@@ -1,6 +1,10 @@
 #include "platform/animated_picture.h"
 
+#include "platform/clip_rectangles.h"
+
 #include <QMovie>
+#include <QPainter>
+#include <QStyle>
 
 namespace platform {
 
@@ -23,6 +27,27 @@ void AnimatedPicture::showEvent(QShowEvent *event)
 {
     decode_first_frame();
     QLabel::showEvent(event);
+}
+
+void AnimatedPicture::paintEvent(QPaintEvent *event)
+{
+    const QPixmap frame = movie_->currentPixmap();
+    if (frame.isNull()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // As the label paints a movie, but each frame is stretched once, and drawn
+    // a rectangle of a ragged region at a time.
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const int align = QStyle::visualAlignment(layoutDirection(), alignment());
+    if (frame.cacheKey() != stretched_from_ || stretched_.size() != area.size()) {
+        stretched_ = frame.scaled(area.size());
+        stretched_from_ = frame.cacheKey();
+    }
+    draw_in_clip_rectangles(painter,
+                            [&] { style()->drawItemPixmap(&painter, area, align, stretched_); });
 }
 
 AnimatedPicture::~AnimatedPicture()

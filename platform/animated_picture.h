@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QPixmap>
 
 #include <memory>
 
@@ -31,6 +32,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void frame_changed(int frame);
@@ -38,6 +40,8 @@ private:
 
     std::unique_ptr<QMovie> movie_;
     int last_frame_ = -1;
+    QPixmap stretched_; // the frame on show, stretched to the picture's size
+    qint64 stretched_from_ = 0;
 };
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/application_style.h"
 
+#include "platform/clip_rectangles.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -26,6 +28,12 @@ void ApplicationStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
 {
     if (element == PE_PanelLineEdit && panel_can_be_copied(*option, *painter)) {
         painter->drawPixmap(option->rect.topLeft(), line_edit_panel(*option, widget));
+        return;
+    }
+    if (element == PE_FrameGroupBox) {
+        // Its sides are a picture stretched to the box's height.
+        draw_in_clip_rectangles(
+            *painter, [&] { QProxyStyle::drawPrimitive(element, option, painter, widget); });
         return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);

@@ -1,5 +1,7 @@
 #include "platform/image.h"
 
+#include "platform/clip_rectangles.h"
+
 #include <QBuffer>
 #include <QDateTime>
 #include <QFile>
@@ -188,6 +190,11 @@ void Image::paintEvent(QPaintEvent *)
         return;
     }
     QPainter painter(this);
+    draw_in_clip_rectangles(painter, [&] { draw_picture(painter); });
+}
+
+void Image::draw_picture(QPainter &painter) const
+{
     if (stretch_) {
         painter.drawPixmap(rect(), picture_);
     } else if (center_) {

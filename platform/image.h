@@ -55,6 +55,7 @@ protected:
 
 private:
     void note_whether_opaque();
+    void draw_picture(QPainter &painter) const;
     void decode_waiting_picture() const;
     QPixmap &grown_to_box() const;
 

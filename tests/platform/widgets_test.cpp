@@ -9,8 +9,11 @@
 #include "platform/transparent_button.h"
 
 #include <QFile>
+#include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMovie>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QStyleOption>
@@ -21,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -390,6 +394,141 @@ TEST(ApplicationStyle, DrawsALineEditsPanelAsThePlatformsStyleDoesInEveryLookInT
         EXPECT_LE(largest_difference(drawn, expected), 1) << look.name;
         EXPECT_EQ(drawn.pixelColor(look.place.center() + QPoint(5, 3)), QColor(0, 255, 255))
             << look.name;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A picture of many colours, so that a part drawn from the wrong place shows.
+QPixmap many_colours(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            picture.setPixelColor(x, y, QColor((x * 37) % 256, (y * 91) % 256, (x * y) % 256));
+        }
+    }
+    return QPixmap::fromImage(picture);
+}
+
+// An opaque box over part of another widget: the widget below it paints a
+// ragged region.
+QWidget *cover(QWidget *parent, const QRect &place)
+{
+    auto *box = new QWidget(parent);
+    box->setGeometry(place);
+    box->setAutoFillBackground(true);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    box->setPalette(palette);
+    return box;
+}
+
+// Whether `widget`, painted in its window under `covers`, shows what it shows
+// painted on its own wherever no cover lies over it.
+::testing::AssertionResult painted_alike_around_covers(QWidget &window, QWidget &widget,
+                                                       const std::vector<QWidget *> &covers)
+{
+    for (QWidget *box : covers) {
+        box->hide();
+    }
+    const QImage alone = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (QWidget *box : covers) {
+        box->show();
+    }
+    const QImage in_window = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint origin = widget.mapTo(&window, QPoint(0, 0));
+    for (int y = 0; y < widget.height(); ++y) {
+        for (int x = 0; x < widget.width(); ++x) {
+            const QPoint at_window = origin + QPoint(x, y);
+            const bool covered = std::any_of(covers.begin(), covers.end(), [&](QWidget *box) {
+                return box->geometry().contains(box->parentWidget()->mapFrom(&window, at_window));
+            });
+            if (!covered && in_window.pixel(at_window) != alone.pixel(x, y)) {
+                return ::testing::AssertionFailure() << "differs at " << x << ", " << y;
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST(RaggedRegions, PicturesAndBoxFramesPaintTheSamePixelsAroundOpaqueBoxes)
+{
+    platform::application_style(); // the group box frames are the application style's
+    const QPixmap picture = many_colours(64, 48);
+    enum class Kind { stretched_picture, picture_at_its_size, animation, group_box };
+    const struct {
+        const char *name;
+        Kind kind;
+        QRect place; // in a box that lies in the window at 13, 7
+        std::vector<QRect> covers;
+    } cases[] = {
+        {"a stretched picture under boxes of a window",
+         Kind::stretched_picture,
+         {5, 9, 300, 220},
+         {{40, 30, 90, 40}, {60, 120, 200, 30}, {0, 200, 50, 60}}},
+        {"a picture at its own size",
+         Kind::picture_at_its_size,
+         {5, 9, 100, 80},
+         {{20, 20, 10, 10}, {50, 40, 30, 70}}},
+        {"an animation stretched over its label",
+         Kind::animation,
+         {5, 9, 216, 171},
+         {{100, 50, 200, 30}, {0, 150, 60, 10}}},
+        {"a tall group box with boxes inside",
+         Kind::group_box,
+         {5, 9, 121, 200},
+         {{12, 29, 97, 60}, {12, 110, 97, 60}}},
+    };
+    for (const auto &c : cases) {
+        QWidget window;
+        window.resize(400, 300);
+        auto *holder = new QWidget(&window);
+        holder->setGeometry(13, 7, 380, 290);
+        QWidget *widget = nullptr;
+        switch (c.kind) {
+        case Kind::stretched_picture:
+        case Kind::picture_at_its_size: {
+            auto *image = new platform::Image(holder);
+            image->set_stretch(c.kind == Kind::stretched_picture);
+            image->set_picture(picture);
+            widget = image;
+            break;
+        }
+        case Kind::animation:
+            widget =
+                new platform::AnimatedPicture(QStringLiteral(":/animations/saludo.gif"), holder);
+            break;
+        case Kind::group_box:
+            widget = new QGroupBox(QStringLiteral(" Total  "), holder);
+            break;
+        }
+        widget->setGeometry(c.place);
+        std::vector<QWidget *> covers;
+        for (const QRect &place : c.covers) {
+            covers.push_back(cover(holder, place.translated(c.place.topLeft())));
+        }
+        window.show();
+        EXPECT_TRUE(painted_alike_around_covers(window, *widget, covers)) << c.name;
+    }
+}
+
+TEST(AnimatedPicture, PaintsItsFrameAsALabelStretchesAMovie)
+{
+    platform::AnimatedPicture picture(QStringLiteral(":/animations/saludo.gif"));
+    QMovie movie(QStringLiteral(":/animations/saludo.gif"));
+    QLabel label;
+    label.setScaledContents(true);
+    label.setMovie(&movie);
+    for (const QSize size : {QSize(216, 171), QSize(243, 184), QSize(100, 300)}) {
+        picture.resize(size);
+        label.resize(size);
+        picture.show();
+        movie.jumpToFrame(0);
+        EXPECT_EQ(picture.grab().toImage(), label.grab().toImage())
+            << size.width() << "x" << size.height();
     }
 }
 
