@@ -1,5 +1,6 @@
 #include "platform/image.h"
 
+#include "platform/bitmap_file.h"
 #include "platform/clip_rectangles.h"
 
 #include <QBuffer>
@@ -19,6 +20,16 @@ Image::Image(QWidget *parent) : QWidget(parent) {}
 
 namespace {
 
+// The file as a plain bitmap (see plain_bitmap); null when it is none.
+QImage plain_bitmap_file(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return plain_bitmap(file.readAll());
+}
+
 // The picture of a file; null when it is none. The boards share one
 // background file: it is decoded once and shared.
 QPixmap decoded_picture(const QString &path)
@@ -29,8 +40,10 @@ QPixmap decoded_picture(const QString &path)
                         QLatin1Char('/') + QString::number(file.size());
     QPixmap loaded;
     if (!QPixmapCache::find(key, &loaded)) {
-        QImageReader reader(path);
-        QImage image = reader.read();
+        QImage image = plain_bitmap_file(path);
+        if (image.isNull()) {
+            image = QImageReader(path).read();
+        }
         if (image.isNull()) {
             return {};
         }
@@ -43,9 +56,11 @@ QPixmap decoded_picture(const QString &path)
 // The picture of a file's bytes; null when they are none.
 QPixmap decoded_picture(QByteArray bytes)
 {
-    QBuffer buffer(&bytes);
-    QImageReader reader(&buffer);
-    QImage image = reader.read();
+    QImage image = plain_bitmap(bytes);
+    if (image.isNull()) {
+        QBuffer buffer(&bytes);
+        image = QImageReader(&buffer).read();
+    }
     return image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image));
 }
 
