@@ -1,4 +1,5 @@
 #include "platform/bitmap_file.h"
+#include "tests/support/pictures.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -9,17 +10,6 @@
 #include <cstdint>
 
 namespace {
-
-QImage many_colours(int width, int height, QImage::Format format)
-{
-    QImage picture(width, height, format);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            picture.setPixelColor(x, y, QColor((x * 37) % 256, (y * 91) % 256, (x * y) % 256));
-        }
-    }
-    return picture;
-}
 
 QByteArray bitmap_of(const QImage &picture)
 {

@@ -7,6 +7,7 @@
 #include "platform/label.h"
 #include "platform/push_panel.h"
 #include "platform/transparent_button.h"
+#include "tests/support/pictures.h"
 
 #include <QFile>
 #include <QGroupBox>
@@ -325,12 +326,7 @@ TEST(ImageBox, APictureLoadedWhenShownIsTheFileOfTheFolderCurrentAtTheLoad)
 // Draws a line edit's panel with `style` over a background of many colours.
 QImage panel_painted(const QStyle &style, const QStyleOptionFrame &option, const QLineEdit &edit)
 {
-    QImage picture(160, 90, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            picture.setPixelColor(x, y, QColor((x * 37) % 256, (y * 91) % 256, (x * y) % 256));
-        }
-    }
+    QImage picture = many_colours(160, 90, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&picture);
     painter.translate(5, 3);
     style.drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, &edit);
@@ -401,18 +397,6 @@ TEST(ApplicationStyle, DrawsALineEditsPanelAsThePlatformsStyleDoesInEveryLookInT
 
 namespace {
 
-// A picture of many colours, so that a part drawn from the wrong place shows.
-QPixmap many_colours(int width, int height)
-{
-    QImage picture(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            picture.setPixelColor(x, y, QColor((x * 37) % 256, (y * 91) % 256, (x * y) % 256));
-        }
-    }
-    return QPixmap::fromImage(picture);
-}
-
 // An opaque box over part of another widget: the widget below it paints a
 // ragged region.
 QWidget *cover(QWidget *parent, const QRect &place)
@@ -457,7 +441,7 @@ QWidget *cover(QWidget *parent, const QRect &place)
 TEST(RaggedRegions, PicturesAndBoxFramesPaintTheSamePixelsAroundOpaqueBoxes)
 {
     platform::application_style(); // the group box frames are the application style's
-    const QPixmap picture = many_colours(64, 48);
+    const QPixmap picture = QPixmap::fromImage(many_colours(64, 48));
     enum class Kind { stretched_picture, picture_at_its_size, animation, group_box };
     const struct {
         const char *name;
