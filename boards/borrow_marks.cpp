@@ -15,9 +15,9 @@ namespace {
 
 constexpr std::uint32_t pause_between_marks_ms = 300;
 
-const QColor red(255, 0, 0);
-const QColor blue(0, 0, 255);
-const QColor grey(128, 128, 128);
+using platform::blue;
+using platform::grey;
+using platform::red;
 
 // The tens stand just before the digit they borrow for, by its font.
 bool placed_by_font(MarkKind kind)

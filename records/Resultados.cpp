@@ -96,8 +96,8 @@ void show_results_record(ResultsRecord record)
 namespace {
 
 const QColor window_colour(202, 228, 255);
-const QColor aqua(0, 255, 255);
-const QColor navy(0, 0, 128);
+using platform::aqua;
+using platform::navy;
 
 QLabel *make_label(QWidget *parent, const QString &text, const QRect &place,
                    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)

@@ -16,8 +16,8 @@ TForm_directorio *Form_directorio = nullptr;
 namespace {
 
 const QColor light_blue(193, 225, 255);
-const QColor navy(0, 0, 128);
-const QColor red(255, 0, 0);
+using platform::navy;
+using platform::red;
 
 } // namespace
 

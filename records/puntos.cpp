@@ -31,11 +31,11 @@ const QString save_failed_text =
 
 const QColor orange(255, 154, 102);
 const QColor light_green(172, 220, 181);
-const QColor navy(0, 0, 128);
-const QColor red(255, 0, 0);
-const QColor blue(0, 0, 255);
-const QColor black(0, 0, 0);
-const QColor white(255, 255, 255);
+using platform::black;
+using platform::blue;
+using platform::navy;
+using platform::red;
+using platform::white;
 
 // The rows of both panels: one every 25 pixels from the top 20.
 constexpr int first_row_top = 20;

@@ -50,6 +50,25 @@ void mark_results_written()
     game_state.results_file_valid = 1;
 }
 
+// What a save tells the player: nothing when all of it is on disk, else the
+// box for a file that could not be made or the one for a failed write.
+int report_results_write(QWidget *owner, platform::FileWrite outcome,
+                         const QString &not_created_message)
+{
+    switch (outcome) {
+    case platform::FileWrite::written:
+        mark_results_written();
+        return 1;
+    case platform::FileWrite::not_created:
+        results_error_box(owner, not_created_message);
+        return 0;
+    case platform::FileWrite::failed:
+        platform::show_message(save_problem_text);
+        return 0;
+    }
+    return 0;
+}
+
 // Offers the save dialog until `attempt` succeeds with the path chosen.
 int choose_file_to_write(QWidget *owner, int (*attempt)(QWidget *owner))
 {
@@ -222,18 +241,8 @@ int append_results(QWidget *owner)
     const QString path = results_path;
     if (!QFileInfo::exists(path)) {
         const QByteArray header = results_file_bytes(results_header, {});
-        switch (platform::write_file(path, header + current_players_bytes())) {
-        case platform::FileWrite::written:
-            mark_results_written();
-            return 1;
-        case platform::FileWrite::not_created:
-            results_error_box(owner, not_created_text);
-            return 0;
-        case platform::FileWrite::failed:
-            platform::show_message(save_problem_text);
-            return 0;
-        }
-        return 0;
+        return report_results_write(
+            owner, platform::write_file(path, header + current_players_bytes()), not_created_text);
     }
 
     // An existing file is never made again: it is read, checked and put back
@@ -273,16 +282,5 @@ int choose_save_file(QWidget *owner)
 int write_results_file(QWidget *owner, const QString &path)
 {
     const QByteArray bytes = results_file_bytes(results_header, current_players());
-    switch (platform::write_file(path, bytes)) {
-    case platform::FileWrite::written:
-        mark_results_written();
-        return 1;
-    case platform::FileWrite::not_created:
-        results_error_box(owner, write_problem_text);
-        return 0;
-    case platform::FileWrite::failed:
-        platform::show_message(save_problem_text);
-        return 0;
-    }
-    return 0;
+    return report_results_write(owner, platform::write_file(path, bytes), write_problem_text);
 }

@@ -17,9 +17,9 @@ TForm_Acierto *Form_Acierto = nullptr;
 
 namespace {
 
-const QColor dark_blue(0, 0, 128);
-const QColor yellow(255, 255, 0);
-const QColor white(255, 255, 255);
+using platform::navy;
+using platform::white;
+using platform::yellow;
 const QString picture_file = QStringLiteral("acierto.bmp");
 
 } // namespace
@@ -38,7 +38,7 @@ TForm_Acierto::TForm_Acierto(QWidget *parent) : platform::Form(parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowStaysOnTopHint);
     set_client_size(632, 268);
-    platform::set_colour(this, QPalette::Window, dark_blue);
+    platform::set_colour(this, QPalette::Window, navy);
     setAutoFillBackground(true);
 
     Button_nulo = new QPushButton(QStringLiteral("nulo"), this);
@@ -50,7 +50,7 @@ TForm_Acierto::TForm_Acierto(QWidget *parent) : platform::Form(parent)
     Label1->setWordWrap(true);
     Label1->setFont(platform::pixel_font(QStringLiteral("Arial"), 21));
     Label1->setAutoFillBackground(true);
-    platform::set_colour(Label1, QPalette::Window, dark_blue);
+    platform::set_colour(Label1, QPalette::Window, navy);
     platform::set_colour(Label1, QPalette::WindowText, yellow);
 
     Image1 = new platform::Image(this);

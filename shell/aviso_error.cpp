@@ -12,9 +12,9 @@ TForm_aviso_error *Form_aviso_error = nullptr;
 
 namespace {
 
-const QColor maroon(128, 0, 0);
-const QColor yellow(255, 255, 0);
-const QColor white(255, 255, 255);
+using platform::maroon;
+using platform::white;
+using platform::yellow;
 
 QLabel *make_message_label(QWidget *parent, const QString &text, const QRect &place)
 {

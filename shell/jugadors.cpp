@@ -26,8 +26,8 @@ std::int32_t roll_small_height = 0;
 
 namespace {
 
-const QColor navy(0, 0, 128);
-const QColor aqua(0, 255, 255);
+using platform::aqua;
+using platform::navy;
 
 // Where each name box and its number stand: five down the left, five down the right.
 struct NameBoxPlace {

@@ -1,5 +1,6 @@
 #include "shell/muchos_aciertos.h"
 
+#include "platform/colours.h"
 #include "platform/hints.h"
 #include "platform/image.h"
 #include "platform/screen.h"
@@ -21,7 +22,7 @@ std::int32_t face_tile_height = 0;
 
 namespace {
 
-const QColor silver(192, 192, 192);
+using platform::silver;
 const QString click_to_close_hint = QStringLiteral("Pulsa para borrar y volver");
 constexpr int step_pause_ms = 100;
 

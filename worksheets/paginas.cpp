@@ -22,8 +22,8 @@ std::int32_t paper_length = 2970;
 
 namespace {
 
-const QColor navy(0, 0, 128);
-const QColor maroon(128, 0, 0);
+using platform::maroon;
+using platform::navy;
 const QString dialog_font_family = QStringLiteral("MS Sans Serif");
 
 // A plain rectangle: a filled shadow, or a white face with a black line round it.
