@@ -7,6 +7,7 @@
 #include <QPageSize>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -14,6 +15,7 @@
 #include <vector>
 
 class QPagedPaintDevice;
+class QPaintDevice;
 class QPrinter;
 class QPrintPreviewDialog;
 class QWidget;
@@ -81,7 +83,7 @@ public:
     ReportShape(const QString &name, const QRect &place);
 };
 
-// Lines of text, wrapped at the box's width.
+// Lines of text, wrapped at the box's width where a blank allows.
 class ReportMemo : public ReportItem {
 public:
     ReportMemo(const QString &name, const QRect &place);
@@ -196,6 +198,11 @@ private:
     std::unique_ptr<ReportBand> header_;
     std::unique_ptr<ReportBand> detail_;
 };
+
+// The lines a memo is painted in on a device: its own lines, each broken
+// where it is wider than the memo, at a blank only, so that no word is ever
+// cut in two.
+QStringList memo_lines(const PrintedItem &memo, const QPaintDevice &device);
 
 // Paints report pages on a printer, a PDF writer or a preview, scaling the
 // layout pixels to the device and setting the pages' paper, orientation and
