@@ -1,5 +1,7 @@
 #include "platform/report.h"
 
+#include "platform/print_queue.h"
+
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -410,7 +412,8 @@ QStringList memo_lines(const PrintedItem &memo, const QPaintDevice &device)
 bool print_report(const ReportPages &pages, QPrinter &printer)
 {
     printer.setDocName(pages.title);
-    return paint_report(pages, printer);
+    return print_document(
+        printer, [&pages](QPagedPaintDevice &device) { return paint_report(pages, device); });
 }
 
 namespace report_previews {

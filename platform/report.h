@@ -188,7 +188,8 @@ public:
     // Runs the report once and opens the preview of its pages on the printer,
     // from which the user prints them (the report does not run again). The
     // printer's page layout and job title are put back afterwards. Throws
-    // ReportError when the pages could not be painted on the printer.
+    // ReportError when the pages could not be painted on the printer, or its
+    // queue took no job of them.
     void preview(QPrinter &printer, QWidget *owner);
 
 private:
@@ -208,7 +209,8 @@ QStringList memo_lines(const PrintedItem &memo, const QPaintDevice &device);
 // layout pixels to the device and setting the pages' paper, orientation and
 // margins on it first. False when painting could not begin.
 bool paint_report(const ReportPages &pages, QPagedPaintDevice &device);
-// The same on a printer, naming the print job after the report.
+// The same on a printer, naming the print job after the report; false also
+// when the printer's queue takes no job of them.
 bool print_report(const ReportPages &pages, QPrinter &printer);
 
 // Test hooks: while a responder is set, preview() shows the preview without a
