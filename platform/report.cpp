@@ -108,7 +108,11 @@ void break_at_blanks(const QString &line, const QFontMetricsF &metrics, qreal wi
     for (const QString &word : words_with_blanks(line)) {
         const QString longer = current + word;
         // The blanks that end a line take no room on it.
-        if (current.isEmpty() || metrics.horizontalAdvance(longer.trimmed()) <= width) {
+        QString ink = longer;
+        while (ink.endsWith(QLatin1Char(' '))) {
+            ink.chop(1);
+        }
+        if (current.isEmpty() || metrics.horizontalAdvance(ink) <= width) {
             current = longer;
         } else {
             lines << current;
