@@ -1,7 +1,10 @@
 #include "platform/printer.h"
 
+#include "platform/print_queue.h"
+
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPen>
 #include <QPrinter>
@@ -39,7 +42,8 @@ bool can_take_document(const QPrinter &printer)
                (!file.exists() || file.isWritable());
     }
     return !printer.printerName().isEmpty() &&
-           !QPrinterInfo::printerInfo(printer.printerName()).isNull();
+           !QPrinterInfo::printerInfo(printer.printerName()).isNull() &&
+           printer_takes_jobs(printer);
 }
 
 } // namespace
@@ -132,20 +136,27 @@ void Printer::abort()
 
 bool Printer::paint_pages()
 {
+    const bool printed = print_document(
+        printer_, [this](QPagedPaintDevice &device) { return paint_pages_on(device); });
+    return printed ? true : fail();
+}
+
+bool Printer::paint_pages_on(QPagedPaintDevice &device) const
+{
     QPainter painter;
-    if (!painter.begin(&printer_)) {
-        return fail();
+    if (!painter.begin(&device)) {
+        return false;
     }
     for (std::size_t index = 0; index < pages_.size(); ++index) {
-        if (index > 0 && !printer_.newPage()) {
+        if (index > 0 && !device.newPage()) {
             painter.end();
-            return fail();
+            return false;
         }
         const PrintedPage &page = pages_[index];
         for (const PrintedText &text : page.texts) {
             painter.setFont(text.font);
             painter.setPen(text.colour);
-            const int baseline = text.top_left.y() + QFontMetrics(text.font, &printer_).ascent();
+            const int baseline = text.top_left.y() + QFontMetrics(text.font, &device).ascent();
             painter.drawText(QPoint(text.top_left.x(), baseline), text.text);
         }
         // The thinnest line the device draws, as a one-dot pen on a printer.
@@ -154,7 +165,7 @@ bool Printer::paint_pages()
             painter.drawLine(line.from, line.to);
         }
     }
-    return painter.end() ? true : fail();
+    return painter.end();
 }
 
 void Printer::set_font(const QString &family, int points)

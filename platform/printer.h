@@ -8,6 +8,7 @@
 
 #include <vector>
 
+class QPagedPaintDevice;
 class QPrinter;
 
 namespace platform {
@@ -41,6 +42,8 @@ enum class TextAlign { left, centre };
 //
 // The pages are kept until the document ends and only then painted on the
 // printer, so that an aborted job sends nothing at all, to a queue or a file.
+// A queue that refuses jobs fails the document, at its beginning or at its
+// end.
 class Printer {
 public:
     static constexpr int dots_per_inch = 300;
@@ -82,6 +85,7 @@ public:
 private:
     bool fail();
     bool paint_pages();
+    bool paint_pages_on(QPagedPaintDevice &device) const;
 
     QPrinter &printer_;
     int resolution_before_;

@@ -1,5 +1,7 @@
 #include "platform/report.h"
 
+#include "platform/print_queue.h"
+
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -72,6 +74,63 @@ void paint_label(QPainter &painter, const PrintedItem &item, const QRectF &place
     painter.restore();
 }
 
+DeviceScale scale_of(const QPaintDevice &device)
+{
+    return {static_cast<qreal>(device.logicalDpiX()) / report_pixels_per_inch,
+            static_cast<qreal>(device.logicalDpiY()) / report_pixels_per_inch};
+}
+
+// The words of a line, each with the blanks that follow it.
+QStringList words_with_blanks(const QString &line)
+{
+    QStringList words;
+    qsizetype start = 0;
+    while (start < line.size()) {
+        qsizetype end = start;
+        while (end < line.size() && line[end] != QLatin1Char(' ')) {
+            ++end;
+        }
+        while (end < line.size() && line[end] == QLatin1Char(' ')) {
+            ++end;
+        }
+        words << line.mid(start, end - start);
+        start = end;
+    }
+    return words;
+}
+
+// A line broken into lines of at most `width`, at blanks only: a word wider
+// than that stands alone on its line.
+void break_at_blanks(const QString &line, const QFontMetricsF &metrics, qreal width,
+                     QStringList &lines)
+{
+    QString current;
+    for (const QString &word : words_with_blanks(line)) {
+        const QString longer = current + word;
+        // The blanks that end a line take no room on it.
+        QString ink = longer;
+        while (ink.endsWith(QLatin1Char(' '))) {
+            ink.chop(1);
+        }
+        if (current.isEmpty() || metrics.horizontalAdvance(ink) <= width) {
+            current = longer;
+        } else {
+            lines << current;
+            current = word;
+        }
+    }
+    lines << current;
+}
+
+QStringList memo_lines_in(const PrintedItem &memo, const QFontMetricsF &metrics, qreal width)
+{
+    QStringList lines;
+    for (const QString &line : memo.text.split(QLatin1Char('\n'))) {
+        break_at_blanks(line, metrics, width, lines);
+    }
+    return lines;
+}
+
 void paint_item(QPainter &painter, const PrintedItem &item, int band_top, const DeviceScale &scale)
 {
     const QRectF place = scale.of(item.place, band_top);
@@ -85,7 +144,10 @@ void paint_item(QPainter &painter, const PrintedItem &item, int band_top, const 
     painter.setFont(device_font(item.font, scale.y));
     painter.setPen(item.colour);
     if (item.type == ReportItemType::memo) {
-        painter.drawText(place, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, item.text);
+        // Qt's own wrapping also breaks lines between "]" and "[", inside a word.
+        const QStringList lines =
+            memo_lines_in(item, QFontMetricsF(painter.font(), painter.device()), place.width());
+        painter.drawText(place, Qt::AlignLeft | Qt::AlignTop, lines.join(QLatin1Char('\n')));
     } else {
         paint_label(painter, item, place);
     }
@@ -332,8 +394,7 @@ bool paint_report(const ReportPages &pages, QPagedPaintDevice &device)
     if (!painter.begin(&device)) {
         return false;
     }
-    const DeviceScale scale{static_cast<qreal>(device.logicalDpiX()) / report_pixels_per_inch,
-                            static_cast<qreal>(device.logicalDpiY()) / report_pixels_per_inch};
+    const DeviceScale scale = scale_of(device);
     bool first = true;
     for (const ReportPage &page : pages.pages) {
         if (!first && !device.newPage()) {
@@ -345,10 +406,18 @@ bool paint_report(const ReportPages &pages, QPagedPaintDevice &device)
     return painter.end();
 }
 
+QStringList memo_lines(const PrintedItem &memo, const QPaintDevice &device)
+{
+    const DeviceScale scale = scale_of(device);
+    const QFontMetricsF metrics(device_font(memo.font, scale.y), &device);
+    return memo_lines_in(memo, metrics, scale.of(memo.place, 0).width());
+}
+
 bool print_report(const ReportPages &pages, QPrinter &printer)
 {
     printer.setDocName(pages.title);
-    return paint_report(pages, printer);
+    return print_document(
+        printer, [&pages](QPagedPaintDevice &device) { return paint_report(pages, device); });
 }
 
 namespace report_previews {

@@ -7,6 +7,7 @@
 #include <QPageSize>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -14,6 +15,7 @@
 #include <vector>
 
 class QPagedPaintDevice;
+class QPaintDevice;
 class QPrinter;
 class QPrintPreviewDialog;
 class QWidget;
@@ -81,7 +83,7 @@ public:
     ReportShape(const QString &name, const QRect &place);
 };
 
-// Lines of text, wrapped at the box's width.
+// Lines of text, wrapped at the box's width where a blank allows.
 class ReportMemo : public ReportItem {
 public:
     ReportMemo(const QString &name, const QRect &place);
@@ -186,7 +188,8 @@ public:
     // Runs the report once and opens the preview of its pages on the printer,
     // from which the user prints them (the report does not run again). The
     // printer's page layout and job title are put back afterwards. Throws
-    // ReportError when the pages could not be painted on the printer.
+    // ReportError when the pages could not be painted on the printer, or its
+    // queue took no job of them.
     void preview(QPrinter &printer, QWidget *owner);
 
 private:
@@ -197,11 +200,17 @@ private:
     std::unique_ptr<ReportBand> detail_;
 };
 
+// The lines a memo is painted in on a device: its own lines, each broken
+// where it is wider than the memo, at a blank only, so that no word is ever
+// cut in two.
+QStringList memo_lines(const PrintedItem &memo, const QPaintDevice &device);
+
 // Paints report pages on a printer, a PDF writer or a preview, scaling the
 // layout pixels to the device and setting the pages' paper, orientation and
 // margins on it first. False when painting could not begin.
 bool paint_report(const ReportPages &pages, QPagedPaintDevice &device);
-// The same on a printer, naming the print job after the report.
+// The same on a printer, naming the print job after the report; false also
+// when the printer's queue takes no job of them.
 bool print_report(const ReportPages &pages, QPrinter &printer);
 
 // Test hooks: while a responder is set, preview() shows the preview without a

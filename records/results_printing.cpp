@@ -7,8 +7,11 @@
 #include "records/results_file.h"
 #include "shell/menu.h"
 
+#include <QColor>
+
 #include <algorithm>
 #include <span>
+#include <vector>
 
 std::int32_t print_columns[print_column_count] = {};
 std::int32_t print_y = 20;
@@ -20,11 +23,69 @@ const QString listing_title = QStringLiteral("Juego con las SUMAS y DADAZA, arch
 const QString stop_question = QStringLiteral("\n¿ Detener la impresión de Resultados ?\n");
 const QString stopped_notice = QStringLiteral("------ Impresión detenida -------");
 const QString font_face = QStringLiteral("Arial");
+// The size of the rows and of every header line but the title, and the
+// smallest a text too wide for its room is drawn at.
+constexpr int text_points = 10;
+constexpr int smallest_points = 6;
 
 // The printer of the printing in progress; none between printings.
 platform::Printer *printer = nullptr;
 int page_width = 0;
 int page_height = 0;
+
+// A column head: where it starts and where the next one does.
+struct ColumnHead {
+    QString text;
+    QColor colour;
+    int x;
+    int next_x;
+};
+
+// The heads of the row text, of the hits in black and of the misses in red.
+std::vector<ColumnHead> column_heads()
+{
+    struct Head {
+        const char *text;
+        int column;
+        int shift;
+    };
+    // The two long heads start a little before their column.
+    static constexpr Head heads[] = {{"Sumas:", 0, 0},    {"S.llevadas:", 1, -20},
+                                     {"Dadaza:", 2, 0},   {"R.llevadas:", 3, -20},
+                                     {"C.Mental:", 4, 0}, {"TOTAL:", 5, 0}};
+    std::vector<ColumnHead> line{
+        {QString::fromUtf8(" Número, fecha y nombre:"), Qt::black, print_x, 0}};
+    for (const int first_column : {0, 6}) {
+        for (const Head &head : heads) {
+            line.push_back({QString::fromLatin1(head.text), first_column == 0 ? Qt::black : Qt::red,
+                            print_columns[first_column + head.column] + head.shift, 0});
+        }
+    }
+    for (std::size_t index = 0; index < line.size(); ++index) {
+        line[index].next_x = index + 1 < line.size() ? line[index + 1].x : page_width;
+    }
+    return line;
+}
+
+// Draws a text at x on the line at print_y in the listing's font, or a point
+// or more smaller where it would leave less than a blank's width before
+// `next_x`, so that no text runs into the next column's (a long head, or a
+// long name of wide letters).
+void print_within(int x, int next_x, const QString &text)
+{
+    platform::Printer &canvas = *printer;
+    QString ink = text;
+    while (ink.endsWith(QLatin1Char(' '))) {
+        ink.chop(1);
+    }
+    const int room = next_x - x - canvas.text_width(QStringLiteral(" "));
+    int points = text_points;
+    while (points > smallest_points && canvas.text_width(ink) > room) {
+        canvas.set_font(font_face, --points);
+    }
+    canvas.text_out(x, print_y, text);
+    canvas.set_font(font_face, text_points);
+}
 
 // A page's header, with the listing's source on its second line.
 void print_page_header(const QString &source)
@@ -39,7 +100,7 @@ void print_page_header(const QString &source)
     print_y += canvas.text_height(listing_title) + 20;
 
     canvas.set_underline(false);
-    canvas.set_font(font_face, 10);
+    canvas.set_font(font_face, text_points);
     canvas.text_out(print_x, print_y, source);
     print_y += canvas.text_height(source) + 20;
 
@@ -49,26 +110,10 @@ void print_page_header(const QString &source)
     canvas.text_out(print_columns[8], print_y, QStringLiteral("F A L L O S"));
     print_y += canvas.text_height(QStringLiteral("F A L L O S")) + 15;
 
-    canvas.set_colour(Qt::black);
     canvas.set_text_align(platform::TextAlign::left);
-    canvas.text_out(print_x, print_y, QString::fromUtf8(" Número, fecha y nombre:"));
-    struct Head {
-        const char *text;
-        int column;
-        int shift;
-    };
-    // The two long heads start a little before their column.
-    static constexpr Head heads[] = {{"Sumas:", 0, 0},    {"S.llevadas:", 1, -20},
-                                     {"Dadaza:", 2, 0},   {"R.llevadas:", 3, -20},
-                                     {"C.Mental:", 4, 0}, {"TOTAL:", 5, 0}};
-    for (const int first_column : {0, 6}) {
-        if (first_column == 6) {
-            canvas.set_colour(Qt::red);
-        }
-        for (const Head &head : heads) {
-            canvas.text_out(print_columns[first_column + head.column] + head.shift, print_y,
-                            QString::fromLatin1(head.text));
-        }
+    for (const ColumnHead &head : column_heads()) {
+        canvas.set_colour(head.colour);
+        print_within(head.x, head.next_x, head.text);
     }
     print_y += canvas.text_height(QStringLiteral("TOTAL")) + 20;
     canvas.move_to(0, print_y);
@@ -261,7 +306,7 @@ void print_results_row(ResultsRecord record, std::int32_t number)
     platform::Printer &canvas = *printer;
     canvas.set_colour(Qt::black);
     canvas.set_text_align(platform::TextAlign::left);
-    canvas.text_out(print_x, print_y, results_row_text(record, number));
+    print_within(print_x, print_columns[0], results_row_text(record, number));
     const auto print_counters = [&](const std::int32_t(&counters)[results_columns],
                                     int first_column) {
         std::int32_t total = 0;

@@ -2,6 +2,7 @@
 #include "tests/support/pdf_text.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -230,6 +231,64 @@ TEST_F(ReportPainting, APreviewWhosePagesCannotBePrintedFails)
     platform::report_previews::set_responder(
         [](QPrintPreviewDialog &preview) { platform::report_previews::print(preview); });
     EXPECT_THROW(logged.report.preview(printer, nullptr), platform::ReportError);
+}
+
+// Lines one to a row, to read in a failure.
+std::string as_text(const QStringList &lines)
+{
+    return lines.join(QLatin1Char('\n')).toStdString();
+}
+
+// A memo of groups like those of the worksheets' solutions, in a box that
+// holds a little more than two of them on a line.
+TEST_F(ReportPainting, AMemoBreaksItsLinesAtItsBlanksOnly)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    print_to(printer, pdf(QStringLiteral("memo.pdf")));
+    platform::Report report;
+    platform::ReportBand *detail = report.add_band(BandKind::detail, 200);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(13);
+    const QString group = QStringLiteral("~[3227][2986][1083] ");
+    const int group_width = QFontMetrics(font).horizontalAdvance(group);
+    platform::ReportMemo *memo =
+        detail->add_memo(QStringLiteral("memo"), QRect(10, 10, group_width * 5 / 2, 100), font);
+    struct Case {
+        const char *name;
+        QString text;
+        QStringList lines;
+    };
+    const QString wide = QStringLiteral("~[") + QString(60, QLatin1Char('9')) + QLatin1Char(']');
+    const Case cases[] = {
+        {"groups that fit stay on one line", group.repeated(2), {group.repeated(2)}},
+        {"a line breaks at the blank after a group",
+         group.repeated(6),
+         {group.repeated(2), group.repeated(2), group.repeated(2)}},
+        {"a word wider than the memo stands whole on its line",
+         group + wide + QLatin1Char(' ') + group,
+         {group, wide + QLatin1Char(' '), group}},
+        {"the text's own line feeds stay", group + QLatin1Char('\n') + group, {group, group}},
+    };
+    for (const Case &c : cases) {
+        memo->set_text(c.text);
+        EXPECT_EQ(as_text(platform::memo_lines(memo->state(), printer)), as_text(c.lines))
+            << c.name;
+    }
+
+    // Painted in those lines: each of six groups' lines starts a group.
+    memo->set_text(group.repeated(6));
+    bool asked = false;
+    report.OnNeedData = [&asked](bool &more) { more = !std::exchange(asked, true); };
+    ASSERT_TRUE(platform::print_report(report.run(), printer));
+    const std::vector<test_support::PdfPage> pages =
+        test_support::pdf_pages(pdf(QStringLiteral("memo.pdf")));
+    ASSERT_EQ(pages.size(), 1u);
+    QStringList painted;
+    for (const test_support::PdfLine &line : pages[0].lines()) {
+        painted << line.text;
+    }
+    const QString two = group.repeated(2).trimmed();
+    EXPECT_EQ(as_text(painted), as_text({two, two, two}));
 }
 
 } // namespace

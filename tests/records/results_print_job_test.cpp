@@ -1,28 +1,23 @@
 #include "platform/desktop.h"
 #include "tests/records/results_printing_fixture.h"
+#include "tests/support/print_queue.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPrinterInfo>
-#include <QProcess>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
-#include <thread>
-
-#include <pwd.h>
-#include <unistd.h>
+#include <memory>
 
 namespace {
 
 using namespace results_printing_test;
+using test_support::Jobs;
 
 // Input that arrives while the rows print, as the window system hands it over.
 void post_key_press(QWidget *to)
@@ -251,58 +246,27 @@ protected:
     void SetUp() override
     {
         ResultsPrinting::SetUp();
-        queue = qEnvironmentVariable("DADAZA_TEST_PRINT_QUEUE");
+        queue = test_support::test_print_queue();
         if (queue.isEmpty()) {
             GTEST_SKIP() << "No print queue set up: DADAZA_TEST_PRINT_QUEUE must name a cups-pdf "
                             "queue to print through (.ci/run starts one).";
         }
-        ASSERT_FALSE(QPrinterInfo::printerInfo(queue).isNull())
-            << "DADAZA_TEST_PRINT_QUEUE names the queue '" << queue.toStdString()
-            << "', which the system does not have";
+        const QString problem = test_support::print_queue_problem(queue);
+        ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
+        queue_lock = std::make_unique<test_support::PrintQueueLock>(queue);
         platform::print_dialogs::set_scripted_queue(queue);
     }
 
-    // The numbers of the queue's completed jobs.
-    QStringList completed_jobs() const
-    {
-        QProcess lpstat;
-        lpstat.start(QStringLiteral("lpstat"), {"-W", "completed", "-o", queue});
-        lpstat.waitForFinished(10000);
-        QStringList jobs;
-        const QString prefix = queue + QLatin1Char('-');
-        for (const QString &line : QString::fromUtf8(lpstat.readAllStandardOutput()).split('\n')) {
-            const QString job = line.section(QLatin1Char(' '), 0, 0);
-            if (job.startsWith(prefix)) {
-                jobs << job.mid(prefix.size());
-            }
-        }
-        return jobs;
-    }
+    QStringList jobs(Jobs which) const { return test_support::print_jobs(queue, which); }
 
-    // The PDF file of the job that completes after `before`; empty when none
-    // does within a minute.
+    // The PDF file of the job made since the queue had the jobs `before`.
     QString wait_for_job_file(const QStringList &before) const
     {
-        // cups-pdf writes into the folder PDF of the job owner's home.
-        const passwd *user = getpwuid(geteuid());
-        const QDir output(QString::fromLocal8Bit(user ? user->pw_dir : "") + "/PDF");
-        for (int tries = 0; tries < 600; ++tries) {
-            for (const QString &job : completed_jobs()) {
-                if (before.contains(job)) {
-                    continue;
-                }
-                const QStringList files =
-                    output.entryList({QStringLiteral("*-job_%1.pdf").arg(job)}, QDir::Files);
-                if (!files.isEmpty()) {
-                    return output.filePath(files.first());
-                }
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        return {};
+        return test_support::wait_for_job_file(queue, before);
     }
 
     QString queue;
+    std::unique_ptr<test_support::PrintQueueLock> queue_lock;
 };
 
 TEST_F(ResultsPrintQueue, TheCurrentResultsAndALongFileComeOutOfTheQueue)
@@ -320,7 +284,7 @@ TEST_F(ResultsPrintQueue, TheCurrentResultsAndALongFileComeOutOfTheQueue)
     set_players({"Ana", "Luis", "Peña"});
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const QStringList before = completed_jobs();
+        const QStringList before = jobs(Jobs::all);
         c.print();
         EXPECT_TRUE(boxes_shown().empty());
         EXPECT_TRUE(platform::printing::last_document().ended);
@@ -344,6 +308,63 @@ TEST_F(ResultsPrintQueue, TheCurrentResultsAndALongFileComeOutOfTheQueue)
         }
         QFile::remove(printed);
     }
+}
+
+TEST_F(ResultsPrintQueue, AQueueThatRefusesJobsShowsTheFailureAndMakesNoJob)
+{
+    struct Case {
+        const char *name;
+        std::function<void()> print;
+    };
+    put(path("clase.kdv"), players_file(60));
+    const Case cases[] = {
+        {"the current results", [] { print_current(); }},
+        {"a file", [this] { print_file("clase.kdv"); }},
+    };
+    set_players({"Ana", "Luis", "Peña"});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::message_boxes::clear();
+        const QStringList before = jobs(Jobs::all);
+        {
+            const test_support::RefusingQueue refusing(queue);
+            c.print();
+        }
+        ASSERT_EQ(boxes_shown().size(), 1u);
+        EXPECT_TRUE(boxes_shown()[0].notice) << "the platform's one-button box";
+        EXPECT_EQ(boxes_shown()[0].text,
+                  QStringLiteral("No se puede imprimir en '%1'.").arg(queue));
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(dialog_printer().pageLayout().orientation(), QPageLayout::Portrait);
+        EXPECT_FALSE(results_file.is_open());
+        EXPECT_EQ(jobs(Jobs::all), before) << "a job was made";
+    }
+
+    // Accepting jobs again, the queue prints the listing.
+    platform::message_boxes::clear();
+    const QStringList before = jobs(Jobs::all);
+    print_current();
+    EXPECT_TRUE(boxes_shown().empty());
+    const QString printed = wait_for_job_file(before);
+    EXPECT_FALSE(printed.isEmpty()) << "no job of the queue completed with a PDF file";
+    QFile::remove(printed);
+}
+
+TEST_F(ResultsPrintQueue, AStoppedQueueHoldsTheListingAndPrintsItOnceStarted)
+{
+    set_players({"Ana"});
+    const QStringList before = jobs(Jobs::all);
+    {
+        const test_support::StoppedQueue stopped(queue);
+        const QStringList waiting = jobs(Jobs::waiting);
+        print_current();
+        EXPECT_TRUE(boxes_shown().empty()) << "a stopped queue still takes jobs";
+        EXPECT_EQ(jobs(Jobs::waiting).size(), waiting.size() + 1) << "the job is held";
+    }
+    const QString printed = wait_for_job_file(before);
+    ASSERT_FALSE(printed.isEmpty()) << "the held job did not print once the queue started";
+    EXPECT_EQ(test_support::pdf_page_count(printed), 1);
+    QFile::remove(printed);
 }
 
 } // namespace

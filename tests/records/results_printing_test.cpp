@@ -167,6 +167,61 @@ TEST_F(ResultsPrinting, TheHeaderLinesTheirPlacesAndColours)
     }
 }
 
+TEST_F(ResultsPrinting, EveryHeadAndAWideNameKeepAGapToTheNextColumn)
+{
+    const QByteArray wide_name(25, 'W');
+    set_players({wide_name.constData(), "Ana"});
+    print_current();
+    EXPECT_TRUE(boxes_shown().empty());
+    const auto listed = pages();
+    ASSERT_EQ(listed.size(), 1u);
+    const auto lines = listed[0].lines();
+    ASSERT_GE(lines.size(), 4u);
+
+    // Each head a word of its own, at its place.
+    const auto columns = results_print_columns(landscape_page_width());
+    struct Head {
+        const char *text;
+        int x;
+    };
+    std::vector<Head> heads = {{"nombre:", 0}};
+    for (const int first : {0, 6}) {
+        heads.insert(heads.end(), {{"Sumas:", columns[first]},
+                                   {"S.llevadas:", columns[first + 1] - 20},
+                                   {"Dadaza:", columns[first + 2]},
+                                   {"R.llevadas:", columns[first + 3] - 20},
+                                   {"C.Mental:", columns[first + 4]},
+                                   {"TOTAL:", columns[first + 5]}});
+    }
+    const std::vector<test_support::PdfWord> &words = lines[3].words;
+    ASSERT_EQ(words.size(), 3 + heads.size()) << lines[3].text.toStdString();
+    // A visible gap: most of a blank of the listing's font, 10 points.
+    const double gap = 2.0;
+    for (std::size_t index = 0; index < heads.size(); ++index) {
+        const test_support::PdfWord &word = words[3 + index];
+        SCOPED_TRACE(word.text.toStdString());
+        EXPECT_EQ(word.text, QString::fromUtf8(heads[index].text));
+        if (index > 0) {
+            EXPECT_NEAR(dots(word.x_min), heads[index].x, 1.0);
+            EXPECT_GE(word.x_min - words[2 + index].x_max, gap)
+                << "from " << words[2 + index].text.toStdString();
+        }
+    }
+    EXPECT_LE(words.back().x_max, listed[0].size.width());
+
+    // The name whole, ending before the first counters' column.
+    const auto rows = rows_of(listed[0]);
+    ASSERT_EQ(rows.size(), 2u);
+    const test_support::PdfWord &name = rows[0].words.at(2);
+    EXPECT_EQ(name.text, QString::fromLatin1(wide_name));
+    const double sums_column = words[4].x_min;
+    EXPECT_GE(sums_column - name.x_max, gap);
+    // Drawn only a little smaller than the counters beside it.
+    const test_support::PdfWord &counter = rows[0].words.at(3);
+    EXPECT_GT(name.box().height(), 0.75 * counter.box().height());
+    EXPECT_EQ(rows[1].words.at(2).text, QStringLiteral("Ana"));
+}
+
 TEST_F(ResultsPrinting, EveryRecordOfALongFileIsPrintedInFileOrder)
 {
     put(path("clase.kdv"), players_file(60));

@@ -1,9 +1,14 @@
+#include "boards/mental_ranges.h"
 #include "shell/author_settings.h"
+#include "shell/menu.h"
 #include "tests/worksheets/worksheet_test.h"
 #include "worksheets/informe_1.h"
 #include "worksheets/informe_2.h"
 #include "worksheets/informe_3.h"
 #include "worksheets/paginas.h"
+
+#include <QPrinter>
+#include <QStringList>
 
 #include <functional>
 
@@ -164,6 +169,41 @@ TEST_F(BandCycles, EveryFormLeavesTheBandsBeyondItsRowsBlank)
         const QString memo =
             printed.pages[0].detail_bands()[5]->item(QStringLiteral("QRMemo_soluciones")).text;
         EXPECT_EQ(memo.count(QLatin1Char('~')), c.tildes);
+    }
+}
+
+// Where a page's solutions take two lines, each line starts a group.
+TEST_F(BandCycles, TheSolutionsOfALongPageBreakOnlyBetweenTheirGroups)
+{
+    struct Case {
+        const char *name;
+        std::function<platform::ReportPages()> run;
+    };
+    const Case cases[] = {
+        {"four columns with borrowing",
+         [] { return run_report<TForm_informe_2>(sheet_four_columns_borrow, 4); }},
+        {"mental, three-digit ranges",
+         [] {
+             mental_minuend_limit = 251;
+             mental_subtrahend_limit = 201;
+             return run_report<TForm_informe_3>(0, 4);
+         }},
+    };
+    const QPrinter &printer = Form_menu->PrintDialog1.printer();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const platform::ReportPages printed = c.run();
+        ASSERT_EQ(printed.pages.size(), 4u);
+        for (const platform::ReportPage &page : printed.pages) {
+            const platform::PrintedItem &memo =
+                page.detail_bands()[5]->item(QStringLiteral("QRMemo_soluciones"));
+            const QStringList lines = platform::memo_lines(memo, printer);
+            ASSERT_EQ(lines.size(), 2) << memo.text.toStdString();
+            for (const QString &line : lines) {
+                EXPECT_TRUE(line.startsWith(QStringLiteral("~["))) << line.toStdString();
+            }
+            EXPECT_EQ(lines.join(QString()), memo.text);
+        }
     }
 }
 

@@ -43,6 +43,8 @@ void WorksheetTest::print_into(const QString &path)
 
 void WorksheetTest::answer_page_count(const QString &pages, const QString &length)
 {
+    // The answers before go first: their end puts back the responder they found.
+    page_count_answers.reset();
     page_count_answers =
         std::make_unique<test_support::ModalAnswers>([pages, length](platform::Form &) {
             Form_paginas->Edit1->setText(pages);

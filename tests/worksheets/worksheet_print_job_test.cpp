@@ -1,0 +1,77 @@
+#include "platform/print_dialog.h"
+#include "shell/menu.h"
+#include "tests/support/pdf_text.h"
+#include "tests/support/print_queue.h"
+#include "tests/worksheets/worksheet_test.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QPrintPreviewDialog>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using test_support::Jobs;
+using worksheet_test::WorksheetTest;
+
+// Worksheets printed from their preview through a real print queue (see
+// tests/support/print_queue.h).
+class WorksheetPrintQueue : public WorksheetTest {
+protected:
+    void SetUp() override
+    {
+        WorksheetTest::SetUp();
+        queue = test_support::test_print_queue();
+        if (queue.isEmpty()) {
+            GTEST_SKIP() << "No print queue set up: DADAZA_TEST_PRINT_QUEUE must name a cups-pdf "
+                            "queue to print through (.ci/run starts one).";
+        }
+        const QString problem = test_support::print_queue_problem(queue);
+        ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
+        queue_lock = std::make_unique<test_support::PrintQueueLock>(queue);
+        platform::print_dialogs::set_scripted_queue(queue);
+    }
+
+    QStringList jobs(Jobs which) const { return test_support::print_jobs(queue, which); }
+
+    QString queue;
+    std::unique_ptr<test_support::PrintQueueLock> queue_lock;
+};
+
+TEST_F(WorksheetPrintQueue, AWorksheetComesOutOfTheQueueAndItsPreviewAloneMakesNoJob)
+{
+    const QStringList before = jobs(Jobs::all);
+    answer_page_count(QStringLiteral("2"));
+    answer_previews([](QPrintPreviewDialog &) {});
+    Form_menu->Concuatrocolumnas2->trigger();
+    EXPECT_EQ(jobs(Jobs::all), before) << "the preview sent its pages to the queue";
+
+    print_from_menu(Form_menu->Concuatrocolumnas2, QStringLiteral("2"));
+    EXPECT_TRUE(boxes_shown().empty());
+    const QString printed = test_support::wait_for_job_file(queue, before);
+    ASSERT_FALSE(printed.isEmpty()) << "no job of the queue completed with a PDF file";
+    EXPECT_EQ(test_support::pdf_page_count(printed), 2);
+    EXPECT_EQ(jobs(Jobs::all).size(), before.size() + 1);
+    QFile::remove(printed);
+}
+
+TEST_F(WorksheetPrintQueue, AQueueThatRefusesJobsGivesTheNoPrinterNotice)
+{
+    const QStringList before = jobs(Jobs::all);
+    {
+        const test_support::RefusingQueue refusing(queue);
+        print_from_menu(Form_menu->Concuatrocolumnas2, QStringLiteral("1"));
+    }
+    ASSERT_EQ(boxes_shown().size(), 1u);
+    EXPECT_EQ(boxes_shown()[0].text,
+              "Debe haber alguna impresora instalada en Windows, para poder usar esta opción");
+    EXPECT_TRUE(boxes_shown()[0].notice);
+    EXPECT_FALSE(Form_menu->Impresin1->isEnabled());
+    EXPECT_EQ(jobs(Jobs::all), before) << "a job was made";
+}
+
+} // namespace
