@@ -27,6 +27,7 @@ Q_LOGGING_CATEGORY(music_log, "dadaza.music", QtInfoMsg)
     CALL(delete_fluid_settings)                                                                    \
     CALL(fluid_settings_setstr)                                                                    \
     CALL(fluid_settings_getnum)                                                                    \
+    CALL(fluid_settings_setnum)                                                                    \
     CALL(new_fluid_synth)                                                                          \
     CALL(delete_fluid_synth)                                                                       \
     CALL(fluid_synth_sfload)                                                                       \
@@ -213,6 +214,11 @@ float loudest_sample(const std::vector<float> &samples)
 
 } // namespace
 
+// The synthesizer's loudness: FluidSynth's default (0.2) leaves the sample
+// tune's loudest note about 21 dB below full scale, far under the game's
+// sounds; this brings it to about 4 dB below, near their peaks.
+constexpr double tune_gain = 1.4;
+
 struct MidiMusic::Engine {
     Output output;
     const FluidSynth *fluid = nullptr; // loaded at the first play
@@ -257,6 +263,9 @@ bool MidiMusic::Engine::start()
         return false;
     }
     Settings new_settings(fluid->new_fluid_settings(), {fluid});
+    if (new_settings) {
+        fluid->fluid_settings_setnum(new_settings.get(), "synth.gain", tune_gain);
+    }
     Synth new_synth(new_settings ? fluid->new_fluid_synth(new_settings.get()) : nullptr, {fluid});
     Player new_player(new_synth ? fluid->new_fluid_player(new_synth.get()) : nullptr, {fluid});
     if (!new_player || fluid->fluid_player_add(new_player.get(), path.constData()) != FLUID_OK) {
