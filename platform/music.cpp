@@ -27,6 +27,7 @@ Q_LOGGING_CATEGORY(music_log, "dadaza.music", QtInfoMsg)
     CALL(delete_fluid_settings)                                                                    \
     CALL(fluid_settings_setstr)                                                                    \
     CALL(fluid_settings_getnum)                                                                    \
+    CALL(fluid_settings_setnum)                                                                    \
     CALL(new_fluid_synth)                                                                          \
     CALL(delete_fluid_synth)                                                                       \
     CALL(fluid_synth_sfload)                                                                       \
@@ -213,6 +214,11 @@ float loudest_sample(const std::vector<float> &samples)
 
 } // namespace
 
+// The synthesizer's loudness: FluidSynth's default (0.2) leaves the sample
+// tune's loudest note about 21 dB below full scale, far under the game's
+// sounds; this brings it to about 4 dB below, near their peaks.
+constexpr double tune_gain = 1.4;
+
 struct MidiMusic::Engine {
     Output output;
     const FluidSynth *fluid = nullptr; // loaded at the first play
@@ -221,12 +227,17 @@ struct MidiMusic::Engine {
     Settings settings;
     Synth synth;
     Player player;
+    // Open only while the music plays: open, it renders even silence on a
+    // thread of its own, at a cost in processor time.
     AudioDriver driver;
+    bool soundfont_loaded = false;
     // Stopped after the last note, in the tail FluidSynth lets ring.
     bool at_end = false;
 
     bool started() const { return static_cast<bool>(player); }
     bool start();
+    void open_output();
+    void close_output() { driver.reset(); }
     void load_soundfont();
     bool is_playing() const
     {
@@ -252,6 +263,9 @@ bool MidiMusic::Engine::start()
         return false;
     }
     Settings new_settings(fluid->new_fluid_settings(), {fluid});
+    if (new_settings) {
+        fluid->fluid_settings_setnum(new_settings.get(), "synth.gain", tune_gain);
+    }
     Synth new_synth(new_settings ? fluid->new_fluid_synth(new_settings.get()) : nullptr, {fluid});
     Player new_player(new_synth ? fluid->new_fluid_player(new_synth.get()) : nullptr, {fluid});
     if (!new_player || fluid->fluid_player_add(new_player.get(), path.constData()) != FLUID_OK) {
@@ -261,19 +275,28 @@ bool MidiMusic::Engine::start()
     settings = std::move(new_settings);
     synth = std::move(new_synth);
     player = std::move(new_player);
-    // The player must exist before the audio thread runs its timers.
-    if (output == Output::device) {
-        driver = open_audio_driver(*fluid, settings.get(), synth.get());
-        if (!driver) {
-            return true; // plays to no device: loading the soundfont would only cost time
-        }
+    if (output == Output::rendered_by_hand) {
+        load_soundfont();
     }
-    load_soundfont();
     return true;
+}
+
+// The player must exist before the audio thread runs its timers. Where there
+// is no device the music plays to none, and the soundfont would only cost time.
+void MidiMusic::Engine::open_output()
+{
+    if (output != Output::device || driver) {
+        return;
+    }
+    driver = open_audio_driver(*fluid, settings.get(), synth.get());
+    if (driver && !soundfont_loaded) {
+        load_soundfont();
+    }
 }
 
 void MidiMusic::Engine::load_soundfont()
 {
+    soundfont_loaded = true;
     if (fluid->fluid_synth_sfload(synth.get(), DADAZA_SOUNDFONT, 1) == FLUID_FAILED) {
         qCDebug(music_log) << "No soundfont at" << DADAZA_SOUNDFONT;
     }
@@ -335,6 +358,7 @@ void MidiMusic::play()
     // Once the player has run out of music, fluid_player_play itself starts
     // it again from the beginning.
     engine.at_end = false;
+    engine.open_output();
     engine.fluid->fluid_player_play(engine.player.get());
 }
 
@@ -343,14 +367,18 @@ void MidiMusic::stop()
     if (recorded("stop")) {
         return;
     }
-    if (!engine_ || !engine_->started() || !engine_->is_playing()) {
+    if (!engine_ || !engine_->started()) {
         return;
     }
-    engine_->at_end = engine_->past_end();
-    engine_->fluid->fluid_player_stop(engine_->player.get());
-    // The player silences its channels only at its next turn on the audio
-    // thread; the game wants silence at once.
-    engine_->fluid->fluid_synth_all_sounds_off(engine_->synth.get(), -1);
+    if (engine_->is_playing()) {
+        engine_->at_end = engine_->past_end();
+        engine_->fluid->fluid_player_stop(engine_->player.get());
+        // The player silences its channels only at its next turn on the audio
+        // thread; the game wants silence at once.
+        engine_->fluid->fluid_synth_all_sounds_off(engine_->synth.get(), -1);
+    }
+    // Also after music that ran out by itself: its output still renders.
+    engine_->close_output();
 }
 
 void MidiMusic::close()

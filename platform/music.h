@@ -9,8 +9,10 @@ namespace platform {
 
 // A MIDI file played through FluidSynth with the system's General MIDI
 // soundfont. Play goes on from where it stopped, starts again from the
-// beginning once the music ran to its end, and does not loop. Where there is
-// no audio device the music plays to no device: no error and no wait.
+// beginning once the music ran to its end, and does not loop. The audio
+// output is open only from a play to the next stop, so that a stopped music
+// costs no processor time. Where there is no audio device the music plays to
+// no device: no error and no wait.
 //
 // The FluidSynth library is loaded at the first play of any music, not at
 // start-up. Where it cannot be loaded the log says so once and every music

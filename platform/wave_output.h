@@ -7,6 +7,7 @@ namespace platform {
 // What plays the sounds' samples. It lives in the audio module, a library of
 // its own that alone links Qt Multimedia and the audio libraries it brings;
 // the game loads it at its first sound, so that no start-up pays for them.
+// The sounds play on a thread of the module's own, which ends with the output.
 class WaveOutput {
 public:
     virtual ~WaveOutput() = default;
