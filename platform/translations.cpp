@@ -84,6 +84,9 @@ QLocale spanish_locale()
 bool install_spanish_qt_texts()
 {
     QLocale::setDefault(spanish_locale());
+    // A desktop's own dialogs (a file chooser, as the print dialog's) would
+    // speak the system's language: Qt's own speak the game's.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     // Owned by the application object, which keeps them for the run; the
     // last one installed is asked first.
     QCoreApplication::installTranslator(new MissingQtTexts(QCoreApplication::instance()));

@@ -39,6 +39,9 @@ TEST(QtTexts, TheStandardDialogsSpeakSpanish)
 {
     ASSERT_TRUE(platform::install_spanish_qt_texts());
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
+    EXPECT_EQ(QLocale().language(), QLocale::Spanish);
+    EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs))
+        << "a desktop's dialogs speak the system's language";
 }
 
 // Every text that Qt asks for and no Spanish catalogue gives: installed
