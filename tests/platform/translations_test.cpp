@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -109,10 +108,15 @@ TEST_F(SpanishQtTexts, TheFileDialogsHaveNoEnglishTextLeft)
         dialog.set_filter("Resultados ravediz (*.kdv);;Todos los archivos (*.*)");
         dialog.set_file_name(folder.filePath("*.kdv"));
         when_shown([](QDialog &shown) {
-            const auto &details = *shown.findChild<QTreeView *>();
+            const auto *details = shown.findChild<QTreeView *>();
+            if (details == nullptr) {
+                ADD_FAILURE() << "the file dialog has changed";
+                shown.reject();
+                return;
+            }
             // The types are read last, by another thread.
             EXPECT_TRUE(QTest::qWaitFor([&] {
-                const QModelIndex folder = details.model()->index(0, 2, details.rootIndex());
+                const QModelIndex folder = details->model()->index(0, 2, details->rootIndex());
                 return !folder.data().toString().isEmpty();
             }));
             shown.reject();
