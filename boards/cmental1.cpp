@@ -133,6 +133,8 @@ TForm_cmental1::TForm_cmental1(QWidget *parent)
 
     Memo_res->setGeometry(
         QRect(QPoint(answer_box_left(MissingTerm::result), answer_box_top), answer_box_size));
+    // The answer on the terms' line, though its box is larger than their labels.
+    Memo_res->set_line_top(number_top - answer_box_top);
     platform::set_hint(
         Memo_res,
         QStringLiteral(

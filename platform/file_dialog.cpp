@@ -1,9 +1,16 @@
 #include "platform/file_dialog.h"
 
+#include "platform/translations.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QTreeView>
 
 #include <deque>
+#include <iterator>
 
 namespace platform {
 
@@ -43,9 +50,66 @@ Answer scripted_answer(const file_dialogs::Shown &showing)
     return answer;
 }
 
+// The columns of the file system model that the dialog's detail view shows.
+constexpr int size_column = 1;
+constexpr int date_column = 3;
+
+QString file_size_text(qint64 bytes)
+{
+    if (bytes == 1) {
+        return QStringLiteral("1 byte");
+    }
+    if (bytes < 1024) {
+        return QStringLiteral("%1 bytes").arg(bytes);
+    }
+    const char *const units[] = {"KB", "MB", "GB", "TB", "PB", "EB"};
+    auto value = static_cast<double>(bytes) / 1024;
+    std::size_t unit = 0;
+    while (value >= 1024 && unit + 1 < std::size(units)) {
+        value /= 1024;
+        ++unit;
+    }
+    return spanish_locale().toString(value, 'f', 2) + QLatin1Char(' ') + QLatin1String(units[unit]);
+}
+
+// The sizes and dates in Spanish: the file system model writes them in the
+// system's language, whatever Qt's default locale.
+class SpanishSizesAndDates : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
+        const int column = index.column();
+        if (role != Qt::DisplayRole || files == nullptr ||
+            (column != size_column && column != date_column)) {
+            return QIdentityProxyModel::data(index, role);
+        }
+        const QModelIndex file = mapToSource(index);
+        if (column == date_column) {
+            return spanish_locale().toString(files->lastModified(file), QLocale::ShortFormat);
+        }
+        return files->isDir(file) ? QString() : file_size_text(files->size(file));
+    }
+};
+
+// Every column of the detail view as wide as its head and its widest value.
+void fit_columns_to_contents(QFileDialog &dialog)
+{
+    if (auto *details = dialog.findChild<QTreeView *>()) {
+        details->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    }
+}
+
 Answer run_real_dialog(QWidget *owner, const FileDialog &settings)
 {
     QFileDialog dialog(owner, settings.title());
+    // Qt's own dialog, which speaks the game's language: a desktop's dialog
+    // would speak the system's.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new SpanishSizesAndDates(&dialog));
+    fit_columns_to_contents(dialog);
     if (settings.kind() == FileDialogKind::open) {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include <functional>
+#include <optional>
 
 namespace platform {
 
@@ -23,8 +24,19 @@ public:
     // long game the history grows without end.
     void clear() { setText(QString()); }
 
+    // Writes its line from `y` down (in the box), as a label writes its text
+    // from its top, instead of in the middle of the box: a box taller than
+    // the labels beside it then writes on their line.
+    void set_line_top(int y);
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void place_line();
+
+    std::optional<int> line_top_;
 };
 
 } // namespace platform

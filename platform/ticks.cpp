@@ -12,6 +12,7 @@ namespace {
 
 struct WaitState {
     bool instant = false;
+    bool recording = false;
     std::vector<std::uint32_t> requested;
     std::function<std::uint32_t()> tick_source;
     std::function<void(std::uint32_t)> sleep;
@@ -54,7 +55,9 @@ std::uint32_t tick_count()
 void busy_wait(std::uint32_t ms)
 {
     auto &state = wait_state();
-    state.requested.push_back(ms);
+    if (state.recording) {
+        state.requested.push_back(ms);
+    }
     if (state.instant) {
         return;
     }
@@ -82,6 +85,16 @@ void set_instant(bool instant)
 bool instant()
 {
     return wait_state().instant;
+}
+
+void set_recording(bool recording)
+{
+    auto &state = wait_state();
+    state.recording = recording;
+    if (!recording) {
+        // Given back, not only emptied.
+        std::vector<std::uint32_t>().swap(state.requested);
+    }
 }
 
 const std::vector<std::uint32_t> &requested()

@@ -18,10 +18,14 @@ void busy_wait(std::uint32_t ms);
 
 // Test hooks.
 namespace waits {
-// With instant waits on, busy_wait returns at once and only records the wait.
+// With instant waits on, busy_wait returns at once.
 void set_instant(bool instant);
 bool instant();
-// Every wait requested since the last clear, in order (recorded in both modes).
+// While recording is on, every wait requested is kept (in both modes) until
+// the next clear; turned off, the record is forgotten. Off at start: the game
+// itself keeps no record.
+void set_recording(bool recording);
+// Every wait requested since the last clear, in order.
 const std::vector<std::uint32_t> &requested();
 void clear_requested();
 // Replaces the tick counter (nullptr restores the real one).

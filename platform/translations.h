@@ -1,10 +1,18 @@
 #pragma once
 
+#include <QLocale>
+
 namespace platform {
 
-// Qt's own texts (the buttons and labels of its standard dialogs) in Spanish,
-// from the system's Qt translations; English where they are not installed.
-// Returns whether they were found.
+// The language of the game's interface, whatever the system's.
+QLocale spanish_locale();
+
+// Qt's own widgets (the buttons, labels, dates and file types of its standard
+// dialogs) in Spanish whatever the system's language: Qt's own dialogs
+// instead of the desktop's, the Spanish locale as Qt's default, Qt's Spanish
+// texts from the system's Qt translations, and ours for the few that they
+// lack. The game's own numbers and dates do not follow the locale: it formats
+// them itself. Returns whether Qt's texts were found (English where not).
 bool install_spanish_qt_texts();
 
 } // namespace platform

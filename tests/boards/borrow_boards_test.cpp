@@ -58,7 +58,8 @@ struct ColumnMarks {
     Names taking;
 };
 
-// An exercise of board 4b or 5 as the Parts work it out.
+// An exercise of board 4b or 5 worked out by hand: its borrows under both
+// methods, its crossed digits, its answer and its marks.
 struct EdgeCase {
     const char *name;
     std::int32_t kind;
@@ -242,7 +243,7 @@ int number_of(const Digits &digits)
 }
 
 // Many draws from a scripted stream of values: the rules of every column and
-// what the Parts say follows from them.
+// what follows from them for the borrows, the crosses and the answer.
 TEST(BorrowBoardsDraw, EveryDrawKeepsItsColumnsRulesAndGivesTheTrueDifference)
 {
     std::mt19937 stream(14);

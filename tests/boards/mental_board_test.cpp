@@ -13,12 +13,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <climits>
 #include <map>
 #include <utility>
 #include <vector>
@@ -248,6 +251,66 @@ TEST_F(MentalBoard, TheComponentsStandAtTheirPlacesWithTheirFontsAndHints)
     EXPECT_EQ(menus,
               (std::vector<QString>{QStringLiteral("&Minuendo"), QStringLiteral("&Sustraendo"),
                                     QStringLiteral("&Incógnita")}));
+}
+
+// The first and last row of black ink in a place of the board.
+struct InkRows {
+    int first = INT_MAX;
+    int last = INT_MIN;
+    double centre() const { return (first + last) / 2.0; }
+};
+
+InkRows ink_rows(const QImage &picture, const QRect &place)
+{
+    InkRows rows;
+    for (int y = place.top(); y <= place.bottom(); ++y) {
+        for (int x = place.left(); x <= place.right(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            if (std::max({c.red(), c.green(), c.blue()}) < 90) {
+                rows.first = std::min(rows.first, y);
+                rows.last = std::max(rows.last, y);
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+// Drawn with the real digit font: the answer typed over any term stands on
+// the line of the other two, as a number written on one line.
+TEST_F(MentalBoard, TheTypedAnswerStandsOnTheLineOfTheOtherTwoTerms)
+{
+    TForm_cmental1 &board = *Form_cmental1;
+    struct Case {
+        const char *missing;
+        QAction *item;
+        std::vector<QLabel *> shown;
+    };
+    const Case cases[] = {
+        {"minuend", board.Enelminuendo, {board.Label_sustraendo, board.Label_resultado}},
+        {"subtrahend", board.Enelsustraendo, {board.Label_minuendo, board.Label_resultado}},
+        {"result", board.Enelresultado, {board.Label_minuendo, board.Label_sustraendo}},
+    };
+    mental_minuend_limit = 251;
+    mental_subtrahend_limit = 201;
+    show_with({109, 104, 109, 104, 109, 104, 109, 104});
+    for (const Case &c : cases) {
+        c.item->trigger();
+        ASSERT_EQ(terms(), terms("109", "104", "5"));
+        type("110");
+        // Away from the box, whose cursor is not part of the answer.
+        board.Color95Button1->setFocus();
+        const QImage picture = board.client_area()->grab().toImage();
+        // Inside the box's frame.
+        const InkRows answer = ink_rows(picture, board.Memo_res->geometry().adjusted(3, 3, -3, -3));
+        ASSERT_LT(answer.first, answer.last) << c.missing << ": no answer on the board";
+        for (const QLabel *term : c.shown) {
+            const InkRows rows = ink_rows(picture, term->geometry());
+            EXPECT_NEAR(answer.centre(), rows.centre(), 1.0)
+                << c.missing << " missing, beside " << term->text().toStdString();
+            EXPECT_EQ(answer.last - answer.first, rows.last - rows.first) << "the same digits";
+        }
+    }
 }
 
 TEST_F(MentalBoard, TheMissingTermMenuIsARadioGroupThatDrawsAtOnce)

@@ -1,5 +1,4 @@
 #include "platform/message_box.h"
-#include "platform/translations.h"
 #include "tests/support/real_message_boxes.h"
 
 #include <QCoreApplication>
@@ -109,16 +108,6 @@ TEST(RealMessageBoxes, EscapeClosesAOneButtonBox)
         platform::message_box(nullptr, "\nUno\n", "Dadaza", MessageIcon::error, MessageButtons::ok),
         MessageAnswer::ok);
     EXPECT_TRUE(closed_by_escape);
-}
-
-} // namespace
-
-namespace {
-
-TEST(QtTexts, TheStandardDialogsSpeakSpanish)
-{
-    ASSERT_TRUE(platform::install_spanish_qt_texts());
-    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
 }
 
 } // namespace

@@ -22,7 +22,7 @@ protected:
         platform::waits::set_tick_source(nullptr);
         platform::waits::set_sleep(nullptr);
         platform::waits::set_instant(false);
-        platform::waits::clear_requested();
+        platform::waits::set_recording(false);
     }
 };
 
@@ -102,9 +102,10 @@ TEST_F(Waits, KeysTypedDuringAWaitAreHandledAfterIt)
     EXPECT_EQ(answer.text(), QStringLiteral("47"));
 }
 
-TEST_F(Waits, InstantWaitsTakeNoTimeButAreRecorded)
+TEST_F(Waits, InstantWaitsTakeNoTimeButAreRecordedWhileATestAsks)
 {
     platform::waits::set_instant(true);
+    platform::waits::set_recording(true);
     platform::waits::clear_requested();
     QElapsedTimer clock;
     clock.start();
@@ -112,6 +113,24 @@ TEST_F(Waits, InstantWaitsTakeNoTimeButAreRecorded)
     platform::busy_wait(100);
     EXPECT_LT(clock.elapsed(), 50);
     EXPECT_EQ(platform::waits::requested(), (std::vector<std::uint32_t>{300, 100}));
+}
+
+// A whole game waits after every hit: the game itself keeps no record of
+// them, and a test's record goes when the test stops asking for it.
+TEST_F(Waits, WaitsAreRecordedOnlyWhileATestAsks)
+{
+    platform::waits::set_instant(true);
+    platform::busy_wait(300);
+    EXPECT_TRUE(platform::waits::requested().empty()) << "recorded without a test asking";
+    platform::waits::set_recording(true);
+    platform::busy_wait(100);
+    platform::busy_wait(0);
+    EXPECT_EQ(platform::waits::requested(), (std::vector<std::uint32_t>{100, 0}));
+    platform::waits::set_recording(false);
+    EXPECT_TRUE(platform::waits::requested().empty());
+    EXPECT_EQ(platform::waits::requested().capacity(), 0u) << "the record is given back";
+    platform::busy_wait(50);
+    EXPECT_TRUE(platform::waits::requested().empty());
 }
 
 } // namespace

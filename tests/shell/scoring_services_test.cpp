@@ -2,6 +2,7 @@
 #include "platform/code_page.h"
 #include "platform/music.h"
 #include "platform/sound.h"
+#include "platform/translations.h"
 #include "shell/acierto.h"
 #include "shell/game_services.h"
 #include "shell/menu.h"
@@ -86,6 +87,20 @@ TEST_F(Scoring, CountersStopAt32700AndTheTotalsShowTheBoardColumnsOnly)
     EXPECT_EQ(player_points[2].points, 4);
     EXPECT_EQ(Form_menu->Label_puntos->text(), QStringLiteral("4"));
     EXPECT_EQ(Form_menu->Label_nombrejugador->text(), QString::fromUtf8("Lucía"));
+}
+
+// The game formats its numbers itself: Qt's Spanish locale, which writes
+// 12.346, leaves them as they are.
+TEST_F(Scoring, TheSpanishInterfaceLeavesTheGamesOwnNumbersAlone)
+{
+    platform::install_spanish_qt_texts();
+    game_state.current_kind = kind_mental;
+    player_points[2].points = 12344;
+    player().hits[col_mental] = 32699;
+    player().hits[col_borrow] = 1000;
+    record_hit();
+    EXPECT_EQ(Form_menu->Label_puntos->text(), QStringLiteral("12346"));
+    EXPECT_EQ(Form_menu->Label_pacertadas->text(), QStringLiteral("33700"));
 }
 
 TEST_F(Scoring, PointsBelowZeroShowInRedAndTheTurnChangeKeepsTheColour)

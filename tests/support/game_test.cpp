@@ -52,6 +52,7 @@ ModalAnswers::~ModalAnswers()
 void GameTest::SetUp()
 {
     platform::waits::set_instant(true);
+    platform::waits::set_recording(true);
     platform::waits::clear_requested();
     platform::message_boxes::set_scripted(true);
     platform::message_boxes::clear();
@@ -71,6 +72,7 @@ void GameTest::TearDown()
 {
     EXPECT_EQ(platform::modal::left_open_count(), 0) << "a modal window was left unanswered";
     platform::modal::set_responder(nullptr);
+    platform::waits::set_recording(false);
 }
 
 void GameTest::answer_boxes(std::initializer_list<platform::MessageAnswer> answers)
