@@ -265,7 +265,7 @@ int append_results(QWidget *owner)
     case AppendCheck::fits:
         break;
     }
-    if (platform::write_file(path, *existing + current_players_bytes()) !=
+    if (platform::append_file(path, *existing, current_players_bytes()) !=
         platform::FileWrite::written) {
         platform::show_message(save_problem_text);
         return 0;

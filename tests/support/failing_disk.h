@@ -65,6 +65,19 @@ KilledRun run_killed_in_copy(const std::function<void()> &work);
 // In the copy: tells the parent to kill it now, and waits for that.
 void wait_to_be_killed();
 
+// Another account's work: `work` runs in a copy of this process (fork) under
+// the user `uid` and the group `gid` alone, with their rights and no more,
+// and the copy sends back what `work` returns. Needs root; `trouble` says
+// what went wrong.
+struct AccountRun {
+    bool finished = false;
+    QString result;
+    QString trouble;
+};
+AccountRun run_in_copy_as(unsigned uid, unsigned gid, const std::function<QString()> &work);
+// Why run_in_copy_as cannot run here; empty when it can.
+QString why_no_other_account();
+
 // From now on this process cannot make a file longer than `bytes`: a write
 // past it fails (EFBIG) instead of killing the process.
 void limit_file_size(long bytes);
