@@ -361,8 +361,11 @@ FileWrite save(const QString &path, const QByteArray &bytes, qint64 kept)
     ::unlink(target.beside.constData());
     std::optional<NewFile> file = make_new_file(target);
     if (!file) {
-        return no_new_file_allowed(errno) ? write_in_place(target, bytes, kept)
-                                          : FileWrite::not_created;
+        if (no_new_file_allowed(errno)) {
+            return write_in_place(target, bytes, kept);
+        }
+        // A file that may be written, on a full disk: it is the writing that failed.
+        return target.existing ? FileWrite::failed : FileWrite::not_created;
     }
     // Whoever else shares the file must keep it as theirs.
     if (target.existing && !same_owner(*file, *target.existing)) {

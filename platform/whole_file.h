@@ -23,9 +23,10 @@ enum class FileWrite { written, not_created, failed };
 
 // Writes a file whole or not at all: the bytes go into a new file beside it,
 // which takes its place only once every byte is on the disk (every write's
-// count and the sync to the disk checked); the folder is synced after. Until then, and after any
-// failure (a full disk, a file-size limit), a file of that name stays as it was, byte for byte, and
-// nothing is left beside it.
+// count and the sync to the disk checked); the folder is synced after. Until
+// then, and after any failure (a full disk, a file-size limit), a file of
+// that name stays as it was, byte for byte, and nothing is left beside it.
+// `not_created`: the file cannot be made, or may not be written.
 //
 // Where no new file can be made beside it (a folder the user may not write
 // into) or the new file would not belong to the old one's owner and group,
@@ -44,7 +45,7 @@ QString new_file_beside(const QString &path);
 
 // Test hooks: faults of the disk. While set, reading a byte at or past
 // `offset` of any file fails, or a write fails once `offset` bytes of the new
-// file are written.
+// file are written (of the bytes added, where an append writes in place).
 namespace file_faults {
 void fail_reads_from(qint64 offset);
 void fail_writes_from(qint64 offset);

@@ -299,4 +299,20 @@ TEST_F(WholeFilesOnAFailingDisk, AFullDiskFailsTheWriteAndKeepsTheOldFile)
     expect_old_file_alone(file);
 }
 
+// With no room for one more file, the new file cannot be made: a file that
+// exists, and would have opened for writing, fails as a write does.
+TEST_F(WholeFilesOnAFailingDisk, ADiskWithoutRoomForAnotherFileFailsTheWriteAndKeepsTheOldFile)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir("disco"));
+    const QString file = path("disco/a.kdv");
+    test_support::SmallTmpfs disk(path("disco"), 2);
+    if (!disk.mounted()) {
+        GTEST_SKIP() << disk.skip_reason().toStdString();
+    }
+    put(file, old_bytes);
+    EXPECT_EQ(platform::write_file(file, new_bytes), FileWrite::failed);
+    EXPECT_EQ(platform::write_file(path("disco/b.kdv"), new_bytes), FileWrite::not_created);
+    expect_old_file_alone(file);
+}
+
 } // namespace

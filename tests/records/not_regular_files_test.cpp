@@ -90,9 +90,9 @@ TEST_F(PipeInPlaceOfAFile, EveryCommandThatReadsItGoesOnAsWithAnUnreadableFile)
         for (const auto &box : boxes_shown()) {
             boxes << box.text;
         }
-        EXPECT_EQ(boxes, command.boxes);
+        EXPECT_EQ(boxes.join(" | ").toStdString(), command.boxes.join(" | ").toStdString());
         EXPECT_FALSE(QFileInfo(file).isFile()) << "the pipe is left as it was";
-        EXPECT_EQ(QFileInfo(file).dir().entryList(QDir::Files | QDir::Hidden), QStringList())
+        EXPECT_TRUE(QFileInfo(file).dir().entryList(QDir::Files | QDir::Hidden).isEmpty())
             << "nothing is made beside it";
     }
 }

@@ -169,7 +169,7 @@ protected:
         put(file, writer.old_bytes);
         writer.prepare(file);
         platform::message_boxes::clear();
-        EXPECT_EQ(writer.save(file), QStringLiteral("saved"));
+        EXPECT_EQ(writer.save(file).toStdString(), "saved");
         platform::message_boxes::clear();
         platform::file_dialogs::clear();
         return contents(file);
@@ -218,12 +218,16 @@ TEST_F(SharedFiles, EverySaveWritesTheFileItselfWhichStaysWhoseItWas)
         for (const Situation &situation : situations) {
             SCOPED_TRACE(std::string(writer.name) + ", " + situation.name);
             const QString file = file_placed(situation, writer);
-            EXPECT_EQ(save_as_situation_has_it(situation, writer, file), QStringLiteral("saved"));
+            EXPECT_EQ(save_as_situation_has_it(situation, writer, file).toStdString(), "saved");
             EXPECT_TRUE(contents(file) == new_bytes) << "the file as a free save makes it";
             EXPECT_EQ(owner_of(file), situation.file);
             EXPECT_EQ(owner_of(QFileInfo(file).path()), situation.folder);
-            EXPECT_EQ(QFileInfo(file).dir().entryList(QDir::Files | QDir::Hidden | QDir::System),
-                      QStringList{QString::fromLatin1(writer.file)})
+            EXPECT_EQ(QFileInfo(file)
+                          .dir()
+                          .entryList(QDir::Files | QDir::Hidden | QDir::System)
+                          .join(' ')
+                          .toStdString(),
+                      writer.file)
                 << "nothing beside it";
         }
     }
@@ -237,9 +241,9 @@ TEST_F(SharedFiles, AWriteFailingInPlaceShowsTheCommandsFailure)
     for (const Writer &writer : writers()) {
         SCOPED_TRACE(writer.name);
         const QString file = file_placed(read_only_folder, writer);
-        EXPECT_EQ(save_as_situation_has_it(read_only_folder, writer, file,
-                                           [] { platform::file_faults::fail_writes_from(100); }),
-                  writer.failure_text + QStringLiteral(" | not saved"));
+        const QString shown = save_as_situation_has_it(
+            read_only_folder, writer, file, [] { platform::file_faults::fail_writes_from(100); });
+        EXPECT_EQ(shown.toStdString(), (writer.failure_text + " | not saved").toStdString());
         if (QLatin1String(writer.name) == QLatin1String("append")) {
             EXPECT_TRUE(contents(file).startsWith(writer.old_bytes));
         }

@@ -60,15 +60,17 @@ int to_parent = -1;
 
 } // namespace
 
-SmallTmpfs::SmallTmpfs(const QString &folder) : folder_(folder)
+SmallTmpfs::SmallTmpfs(const QString &folder, int files) : folder_(folder)
 {
+    const QByteArray options =
+        "size=64k,mode=0755" + (files > 0 ? ",nr_inodes=" + QByteArray::number(files) : "");
     if (::geteuid() != 0) {
         skip_reason_ =
             QStringLiteral("not root: a full disk is a 64 KiB tmpfs, which only root can mount");
         return;
     }
     if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs",
-                MS_NOSUID | MS_NODEV | MS_NOEXEC, "size=64k,mode=0755") != 0) {
+                MS_NOSUID | MS_NODEV | MS_NOEXEC, options.constData()) != 0) {
         skip_reason_ = QStringLiteral("cannot mount a tmpfs on %1: %2").arg(folder, system_error());
     }
 }

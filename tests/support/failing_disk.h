@@ -13,11 +13,13 @@
 
 namespace test_support {
 
-// A tmpfs of 64 KiB mounted over a folder, which it hides while mounted.
-// Mounting needs root; `skip_reason()` says why it is not mounted.
+// A tmpfs of 64 KiB mounted over a folder, which it hides while mounted;
+// with `files` given, it holds no more than that many files and folders, its
+// own folder included. Mounting needs root; `skip_reason()` says why it is
+// not mounted.
 class SmallTmpfs {
 public:
-    explicit SmallTmpfs(const QString &folder);
+    explicit SmallTmpfs(const QString &folder, int files = 0);
     ~SmallTmpfs();
     SmallTmpfs(const SmallTmpfs &) = delete;
     SmallTmpfs &operator=(const SmallTmpfs &) = delete;
