@@ -2,10 +2,10 @@
 
 #include "platform/bitmap_file.h"
 #include "platform/clip_rectangles.h"
+#include "platform/whole_file.h"
 
 #include <QBuffer>
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMouseEvent>
@@ -20,14 +20,15 @@ Image::Image(QWidget *parent) : QWidget(parent) {}
 
 namespace {
 
-// The file as a plain bitmap (see plain_bitmap); null when it is none.
-QImage plain_bitmap_file(const QString &path)
+// The picture of a file's bytes; null when they are none.
+QPixmap decoded_picture(QByteArray bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
+    QImage image = plain_bitmap(bytes);
+    if (image.isNull()) {
+        QBuffer buffer(&bytes);
+        image = QImageReader(&buffer).read();
     }
-    return plain_bitmap(file.readAll());
+    return image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image)); // no copy
 }
 
 // The picture of a file; null when it is none. The boards share one
@@ -40,28 +41,14 @@ QPixmap decoded_picture(const QString &path)
                         QLatin1Char('/') + QString::number(file.size());
     QPixmap loaded;
     if (!QPixmapCache::find(key, &loaded)) {
-        QImage image = plain_bitmap_file(path);
-        if (image.isNull()) {
-            image = QImageReader(path).read();
-        }
-        if (image.isNull()) {
+        std::optional<QByteArray> bytes = read_file(path);
+        loaded = bytes ? decoded_picture(std::move(*bytes)) : QPixmap();
+        if (loaded.isNull()) {
             return {};
         }
-        loaded = QPixmap::fromImage(std::move(image)); // takes the pixels, no copy
         QPixmapCache::insert(key, loaded);
     }
     return loaded;
-}
-
-// The picture of a file's bytes; null when they are none.
-QPixmap decoded_picture(QByteArray bytes)
-{
-    QImage image = plain_bitmap(bytes);
-    if (image.isNull()) {
-        QBuffer buffer(&bytes);
-        image = QImageReader(&buffer).read();
-    }
-    return image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image));
 }
 
 // Whether bytes start as a picture the reader can decode: its format known
@@ -94,15 +81,11 @@ void Image::load_picture_when_shown(const QString &path)
 bool Image::read_picture_for_showing(const QString &path)
 {
     set_picture({});
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    std::optional<QByteArray> bytes = read_file(path);
+    if (!bytes || !looks_like_a_picture(*bytes)) {
         return false;
     }
-    QByteArray bytes = file.readAll();
-    if (!looks_like_a_picture(bytes)) {
-        return false;
-    }
-    waiting_bytes_ = std::move(bytes);
+    waiting_bytes_ = std::move(*bytes);
     return true;
 }
 

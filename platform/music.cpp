@@ -1,7 +1,8 @@
 #include "platform/music.h"
 
+#include "platform/whole_file.h"
+
 #include <QByteArray>
-#include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QLoggingCategory>
@@ -36,7 +37,7 @@ Q_LOGGING_CATEGORY(music_log, "dadaza.music", QtInfoMsg)
     CALL(fluid_synth_get_active_voice_count)                                                       \
     CALL(new_fluid_player)                                                                         \
     CALL(delete_fluid_player)                                                                      \
-    CALL(fluid_player_add)                                                                         \
+    CALL(fluid_player_add_mem)                                                                     \
     CALL(fluid_player_set_loop)                                                                    \
     CALL(fluid_player_play)                                                                        \
     CALL(fluid_player_stop)                                                                        \
@@ -165,18 +166,17 @@ AudioDriver open_audio_driver(const FluidSynth &fluid, fluid_settings_t *setting
 
 // A standard MIDI file starts with its header chunk; that is all FluidSynth
 // itself checks, and the check needs no library.
-bool is_midi_file(const QString &path)
+bool is_midi(const std::optional<QByteArray> &bytes)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.read(4) == "MThd";
+    return bytes && bytes->startsWith("MThd");
 }
 
-QString why_not_playable(const QString &path)
+QString why_not_playable(const QString &path, const std::optional<QByteArray> &bytes)
 {
     if (!QFileInfo(path).isFile()) {
         return QStringLiteral("No se encuentra el archivo %1.").arg(path);
     }
-    if (!is_midi_file(path)) {
+    if (!is_midi(bytes)) {
         return QStringLiteral("El archivo %1 no es MIDI.").arg(path);
     }
     return {};
@@ -222,7 +222,9 @@ constexpr double tune_gain = 1.4;
 struct MidiMusic::Engine {
     Output output;
     const FluidSynth *fluid = nullptr; // loaded at the first play
-    QByteArray path; // absolute: the start folder may change before the first play
+    // The file as it was opened: the player never opens it itself, which could
+    // wait for ever on a pipe put in its place.
+    QByteArray midi;
     // Declared in the order of creation so that the audio thread ends first.
     Settings settings;
     Synth synth;
@@ -268,7 +270,9 @@ bool MidiMusic::Engine::start()
     }
     Synth new_synth(new_settings ? fluid->new_fluid_synth(new_settings.get()) : nullptr, {fluid});
     Player new_player(new_synth ? fluid->new_fluid_player(new_synth.get()) : nullptr, {fluid});
-    if (!new_player || fluid->fluid_player_add(new_player.get(), path.constData()) != FLUID_OK) {
+    if (!new_player ||
+        fluid->fluid_player_add_mem(new_player.get(), midi.constData(),
+                                    static_cast<std::size_t>(midi.size())) != FLUID_OK) {
         return false;
     }
     fluid->fluid_player_set_loop(new_player.get(), 1);
@@ -327,7 +331,8 @@ MidiMusic::~MidiMusic() = default;
 bool MidiMusic::open(const QString &path, QString *error)
 {
     close();
-    const QString reason = why_not_playable(path);
+    std::optional<QByteArray> bytes = read_file(path);
+    const QString reason = why_not_playable(path, bytes);
     if (!reason.isEmpty()) {
         if (error) {
             *error = reason;
@@ -336,7 +341,7 @@ bool MidiMusic::open(const QString &path, QString *error)
     }
     engine_ = std::make_unique<Engine>();
     engine_->output = output_;
-    engine_->path = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    engine_->midi = std::move(*bytes);
     return true;
 }
 

@@ -29,8 +29,9 @@ public:
     MidiMusic(const MidiMusic &) = delete;
     MidiMusic &operator=(const MidiMusic &) = delete;
 
-    // Opens the file; false with `error` filled when it is missing or not MIDI.
-    // The library and the soundfont are loaded at the first play, not here.
+    // Opens the file, which is read whole here; false with `error` filled when
+    // it is missing, not a regular file or not MIDI. The library and the
+    // soundfont are loaded at the first play, not here.
     bool open(const QString &path, QString *error = nullptr);
     void play();
     void stop();

@@ -246,7 +246,8 @@ int append_results(QWidget *owner)
     }
 
     // An existing file is never made again: it is read, checked and put back
-    // whole with the new records, or left as it was.
+    // whole with the new records, or left as it was. Where it must be written
+    // in place, the new records go after its own, which a failure never costs.
     WaitCursor wait;
     const std::optional<QByteArray> existing = platform::read_file(path);
     const AppendCheck check =
@@ -265,7 +266,7 @@ int append_results(QWidget *owner)
     case AppendCheck::fits:
         break;
     }
-    if (platform::write_file(path, *existing + current_players_bytes()) !=
+    if (platform::append_file(path, *existing, current_players_bytes()) !=
         platform::FileWrite::written) {
         platform::show_message(save_problem_text);
         return 0;

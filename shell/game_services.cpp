@@ -15,12 +15,12 @@
 #include "platform/gradient_button.h"
 #include "platform/sound.h"
 #include "platform/ticks.h"
+#include "platform/whole_file.h"
 #include "records/Resultados.h"
 #include "shell/acierto.h"
 #include "shell/menu.h"
 
 #include <QDate>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPalette>
@@ -111,11 +111,8 @@ QString file_name_with_ext(const QString &path)
 
 int file_exists(const QString &path)
 {
-    if (path.isEmpty() || QFileInfo(path).isDir()) {
-        return 0;
-    }
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? 1 : 0;
+    // A folder, a pipe or a device in place of a picture is no picture.
+    return platform::is_readable_file(path) ? 1 : 0;
 }
 
 void reward_music(int on)

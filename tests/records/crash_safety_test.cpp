@@ -218,7 +218,10 @@ TEST_F(SaveCrashSafety, AWriteFailingAfterAnyNumberOfBytesLeavesTheOldFileOrTheN
 
 // A copy of the game is killed with SIGKILL at a point of the save, for
 // points spread over the whole write: part way through the bytes, once they
-// are all on the disk, and once the new file is in place.
+// are all on the disk, once the new file stands beside the old one, once it
+// is in place and once the folder is synced. Nothing is left beside the file
+// but, killed between the last two steps, the new file under its own name,
+// which the next save removes.
 TEST_F(SaveCrashSafety, AGameKilledAtAnyPointOfTheSaveLeavesTheOldFileOrTheNew)
 {
     for (const Saver &saver : savers()) {
@@ -235,7 +238,11 @@ TEST_F(SaveCrashSafety, AGameKilledAtAnyPointOfTheSaveLeavesTheOldFileOrTheNew)
             stops.push_back({WriteStop::Stage::bytes_written, new_bytes.size()});
         }
         stops.push_back({WriteStop::Stage::synced});
+        stops.push_back({WriteStop::Stage::beside});
         stops.push_back({WriteStop::Stage::in_place});
+        stops.push_back({WriteStop::Stage::folder_synced});
+        const QString name = QFileInfo(file).fileName();
+        const QString new_file = QFileInfo(platform::new_file_beside(file)).fileName();
         for (const WriteStop &stop : stops) {
             put_old(file, saver.old_bytes);
             const test_support::KilledRun run = test_support::run_killed_in_copy([&] {
@@ -244,12 +251,25 @@ TEST_F(SaveCrashSafety, AGameKilledAtAnyPointOfTheSaveLeavesTheOldFileOrTheNew)
             });
             ASSERT_TRUE(run.waited && run.killed)
                 << "at " << stop.offset << ": " << run.trouble.toStdString();
-            const bool in_place = stop.stage == WriteStop::Stage::in_place;
+            const bool in_place = stop.stage == WriteStop::Stage::in_place ||
+                                  stop.stage == WriteStop::Stage::folder_synced;
+            const bool beside = stop.stage == WriteStop::Stage::beside;
             const QByteArray now = contents(file);
-            if (now != (in_place ? new_bytes : saver.old_bytes)) {
+            const QStringList left = files_beside(file);
+            if (now != (in_place ? new_bytes : saver.old_bytes) ||
+                left != (beside ? QStringList({name, new_file}) : QStringList{name})) {
                 ADD_FAILURE() << "killed at stage " << static_cast<int>(stop.stage) << ", offset "
-                              << stop.offset << ": " << now.size() << " bytes on disk";
+                              << stop.offset << ": " << now.size() << " bytes on disk, "
+                              << left.join(QStringLiteral(", ")).toStdString();
                 break;
+            }
+            if (beside) {
+                EXPECT_TRUE(contents(platform::new_file_beside(file)) == new_bytes);
+                saver.save(file);
+                EXPECT_TRUE(contents(file) == new_bytes);
+                EXPECT_EQ(files_beside(file), QStringList{name}) << "the next save removes it";
+                platform::message_boxes::clear();
+                platform::file_dialogs::clear();
             }
         }
     }

@@ -7,6 +7,7 @@
 #include "shell/game_services.h"
 #include "shell/menu.h"
 #include "tests/support/game_test.h"
+#include "tests/support/named_pipe.h"
 
 #include <QApplication>
 #include <QDir>
@@ -207,6 +208,14 @@ TEST(FileServices, OnlyAFileThatOpensForReadingExists)
     EXPECT_EQ(file_exists(folder.filePath("clase2.kdv")), 0);
     EXPECT_EQ(file_exists(folder.path()), 0);
     EXPECT_EQ(file_exists(QString()), 0);
+    // Opening a pipe for reading would wait for a writer.
+    const test_support::NamedPipe pipe(folder.filePath("fondo.bmp"));
+    ASSERT_TRUE(pipe.made());
+    int exists = 1;
+    EXPECT_TRUE(
+        pipe.returns_without_a_writer([&] { exists = file_exists(folder.filePath("fondo.bmp")); }));
+    EXPECT_EQ(exists, 0);
+    EXPECT_EQ(file_exists("/dev/null"), 0);
 }
 
 TEST(FileServices, TheFileNameKeepsNameAndExtensionOnly)

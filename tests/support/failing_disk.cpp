@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <grp.h>
 #include <iostream>
 #include <poll.h>
 #include <sys/mount.h>
@@ -59,15 +60,17 @@ int to_parent = -1;
 
 } // namespace
 
-SmallTmpfs::SmallTmpfs(const QString &folder) : folder_(folder)
+SmallTmpfs::SmallTmpfs(const QString &folder, int files) : folder_(folder)
 {
+    const QByteArray options =
+        "size=64k,mode=0755" + (files > 0 ? ",nr_inodes=" + QByteArray::number(files) : "");
     if (::geteuid() != 0) {
         skip_reason_ =
             QStringLiteral("not root: a full disk is a 64 KiB tmpfs, which only root can mount");
         return;
     }
     if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs",
-                MS_NOSUID | MS_NODEV | MS_NOEXEC, "size=64k,mode=0755") != 0) {
+                MS_NOSUID | MS_NODEV | MS_NOEXEC, options.constData()) != 0) {
         skip_reason_ = QStringLiteral("cannot mount a tmpfs on %1: %2").arg(folder, system_error());
     }
 }
@@ -202,6 +205,70 @@ void wait_to_be_killed()
     for (;;) {
         ::pause();
     }
+}
+
+QString why_no_other_account()
+{
+    return ::geteuid() == 0 ? QString()
+                            : QStringLiteral("not root: only root can work as another account");
+}
+
+AccountRun run_in_copy_as(unsigned uid, unsigned gid, const std::function<QString()> &work)
+{
+    AccountRun run;
+    run.trouble = why_no_other_account();
+    int pipe_ends[2];
+    if (!run.trouble.isEmpty() || ::pipe(pipe_ends) != 0) {
+        run.trouble =
+            run.trouble.isEmpty() ? QStringLiteral("no pipe: ") + system_error() : run.trouble;
+        return run;
+    }
+    std::cout.flush();
+    std::cerr.flush();
+    const pid_t child = ::fork();
+    if (child < 0) {
+        run.trouble = QStringLiteral("no fork: ") + system_error();
+        ::close(pipe_ends[0]);
+        ::close(pipe_ends[1]);
+        return run;
+    }
+    if (child == 0) {
+        ::close(pipe_ends[0]);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) {
+            ::_exit(5);
+        }
+        const QByteArray result = work().toUtf8();
+        const bool sent = ::write(pipe_ends[1], result.constData(), result.size()) == result.size();
+        ::_exit(sent ? 0 : 6);
+    }
+    ::close(pipe_ends[1]);
+    QByteArray result;
+    char buffer[4096];
+    pollfd ready{pipe_ends[0], POLLIN, 0};
+    bool ended = false;
+    // Long enough for a slow machine; a copy that hangs fails the test.
+    while (::poll(&ready, 1, 30'000) == 1) {
+        const ssize_t count = ::read(pipe_ends[0], buffer, sizeof buffer);
+        if (count <= 0) {
+            ended = count == 0;
+            break;
+        }
+        result.append(buffer, count);
+    }
+    ::close(pipe_ends[0]);
+    if (!ended) {
+        ::kill(child, SIGKILL);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    run.finished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    run.result = QString::fromUtf8(result);
+    if (!run.finished) {
+        run.trouble = WIFEXITED(status)
+                          ? QStringLiteral("the copy ended with %1").arg(WEXITSTATUS(status))
+                          : QStringLiteral("the copy did not end by itself");
+    }
+    return run;
 }
 
 void limit_file_size(long bytes)

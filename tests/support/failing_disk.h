@@ -13,11 +13,13 @@
 
 namespace test_support {
 
-// A tmpfs of 64 KiB mounted over a folder, which it hides while mounted.
-// Mounting needs root; `skip_reason()` says why it is not mounted.
+// A tmpfs of 64 KiB mounted over a folder, which it hides while mounted;
+// with `files` given, it holds no more than that many files and folders, its
+// own folder included. Mounting needs root; `skip_reason()` says why it is
+// not mounted.
 class SmallTmpfs {
 public:
-    explicit SmallTmpfs(const QString &folder);
+    explicit SmallTmpfs(const QString &folder, int files = 0);
     ~SmallTmpfs();
     SmallTmpfs(const SmallTmpfs &) = delete;
     SmallTmpfs &operator=(const SmallTmpfs &) = delete;
@@ -64,6 +66,19 @@ struct KilledRun {
 KilledRun run_killed_in_copy(const std::function<void()> &work);
 // In the copy: tells the parent to kill it now, and waits for that.
 void wait_to_be_killed();
+
+// Another account's work: `work` runs in a copy of this process (fork) under
+// the user `uid` and the group `gid` alone, with their rights and no more,
+// and the copy sends back what `work` returns. Needs root; `trouble` says
+// what went wrong.
+struct AccountRun {
+    bool finished = false;
+    QString result;
+    QString trouble;
+};
+AccountRun run_in_copy_as(unsigned uid, unsigned gid, const std::function<QString()> &work);
+// Why run_in_copy_as cannot run here; empty when it can.
+QString why_no_other_account();
 
 // From now on this process cannot make a file longer than `bytes`: a write
 // past it fails (EFBIG) instead of killing the process.
