@@ -1,5 +1,7 @@
 #include "platform/report.h"
 
+#include "platform/modal_run.h"
+
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -315,6 +317,7 @@ void Report::preview(QPrinter &printer, QWidget *owner)
             dialog.close();
         } else {
             show_large(dialog);
+            const ModalRun run(dialog);
             dialog.exec();
         }
     }
