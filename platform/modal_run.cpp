@@ -1,5 +1,7 @@
 #include "platform/modal_run.h"
 
+#include "platform/window_system.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QWindow>
@@ -93,7 +95,7 @@ ModalRun::~ModalRun()
     if (!on_show(over_)) {
         return;
     }
-    over_->activateWindow();
+    activate_window(*over_, &modal_);
     if (focus_ && focus_->window() == over_ && focus_->isVisible()) {
         focus_->setFocus(Qt::OtherFocusReason);
     }

@@ -1,5 +1,7 @@
 #include "platform/owned_windows.h"
 
+#include "platform/window_system.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
@@ -83,7 +85,7 @@ private:
         }
         if (again && again->isVisible()) {
             again->raise();
-            again->activateWindow();
+            activate_window(*again);
         }
     }
 

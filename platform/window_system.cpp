@@ -189,6 +189,47 @@ bool shown_on_screen(const QWidget &window)
     return window.isVisible() && handle && handle->isExposed();
 }
 
+void activate_window(QWidget &window, QWidget *gone)
+{
+    xcb_connection_t *connection = x_connection();
+    const QWindow *handle = window.windowHandle();
+    if (!connection || !handle || !handle->handle() ||
+        !window_manager_supports(connection, "_NET_ACTIVE_WINDOW")) {
+        window.activateWindow();
+        return;
+    }
+    if (gone && gone->windowHandle() && gone->windowHandle()->handle()) {
+        // The window manager takes a window off the screen by setting its
+        // state to withdrawn (or taking the state away).
+        const auto gone_id = static_cast<xcb_window_t>(gone->winId());
+        const xcb_atom_t wm_state = atom(connection, "WM_STATE");
+        xcb_flush(connection);
+        const auto give_up = Clock::now() + extents_answer_time;
+        for (;;) {
+            const auto state = property_values(connection, gone_id, wm_state, wm_state);
+            constexpr std::uint32_t normal_state = 1;
+            if (state.empty() || state[0] != normal_state || Clock::now() > give_up) {
+                break;
+            }
+            std::this_thread::sleep_for(poll_pause);
+        }
+    }
+    // Asked as the application, at the current time: the request is newer
+    // than anything the window manager did.
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = static_cast<xcb_window_t>(window.winId());
+    request.type = atom(connection, "_NET_ACTIVE_WINDOW");
+    constexpr std::uint32_t from_an_application = 1;
+    request.data.data32[0] = from_an_application;
+    request.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, 0, root_window(connection),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&request));
+    xcb_flush(connection);
+}
+
 void wait_until_window_size(QWidget &window, QSize size)
 {
     xcb_connection_t *connection = x_connection();

@@ -40,6 +40,12 @@ bool frame_known_before_showing();
 // shown, so that what happens to it from now on is seen.
 bool shown_on_screen(const QWidget &window);
 
+// Makes the window the active one, once the window manager has seen `gone`
+// go (a window just closed, or nullptr): a window manager gives the focus
+// away as a window goes, which would undo an activation asked before, and
+// ignores one that carries the time of input older than its own change.
+void activate_window(QWidget &window, QWidget *gone = nullptr);
+
 // Hands what was asked of the window so far to the window system and waits,
 // for a short time at most, until the window manager has given the window
 // this client size: a size step that must be seen before the next one.
