@@ -113,6 +113,53 @@ TEST_F(Stacking, EveryModalWindowOpenedWhileABoardIsUpStandsAboveIt)
     }
 }
 
+TEST_F(Stacking, EachWindowAsksTheWindowManagerForExactlyItsTitleBarBoxes)
+{
+    // The Motif hints' bits.
+    constexpr std::uint32_t all = 1;
+    constexpr std::uint32_t minimise_function = 8, maximise_function = 16, close_function = 32;
+    constexpr std::uint32_t title = 8, minimise_box = 32, maximise_box = 64;
+    struct Case {
+        const char *name;
+        QWidget *window;
+        bool close;
+        bool minimise_and_maximise;
+    };
+    const Case cases[] = {
+        {"the main window", Form_menu, true, true},
+        {"board 1", board_of_kind(kind_one_column), true, false},
+        {"the mental board", board_of_kind(kind_mental), true, false},
+        {"the player dialog", Form_jugadores, true, false},
+        {"the reward dialog", Form_Acierto, false, false},
+        {"the wrong-answer dialog", Form_aviso_error, false, false},
+        {"the top ten", Form_puntos, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // As the window manager finds them when it maps the window.
+        const bool was_shown = c.window->isVisible();
+        c.window->show();
+        ASSERT_TRUE(wait_for([&] { return on_screen(*c.window); }));
+        const XDesktop::MotifHints hints = x->motif_hints(x_window(*c.window));
+        if (!was_shown) {
+            c.window->hide();
+        }
+        // The functions decide the boxes; decorations, when given, must
+        // not add any.
+        ASSERT_TRUE(hints.functions_given);
+        EXPECT_FALSE(hints.functions & all) << "every function allowed";
+        EXPECT_EQ(bool(hints.functions & close_function), c.close);
+        EXPECT_EQ(bool(hints.functions & minimise_function), c.minimise_and_maximise);
+        EXPECT_EQ(bool(hints.functions & maximise_function), c.minimise_and_maximise);
+        if (hints.decorations_given) {
+            EXPECT_FALSE(hints.decorations & all) << "every decoration wanted";
+            EXPECT_TRUE(hints.decorations & title);
+            EXPECT_EQ(bool(hints.decorations & minimise_box), c.minimise_and_maximise);
+            EXPECT_EQ(bool(hints.decorations & maximise_box), c.minimise_and_maximise);
+        }
+    }
+}
+
 TEST_F(Stacking, TheWindowsWithoutACloseBoxRefuseTheWindowManagersCloseRequest)
 {
     struct Case {

@@ -144,6 +144,18 @@ XWindow XDesktop::transient_for(XWindow window) const
     return parent.empty() ? 0 : parent[0];
 }
 
+XDesktop::MotifHints XDesktop::motif_hints(XWindow window) const
+{
+    const auto hints = values(window, "_MOTIF_WM_HINTS", atom("_MOTIF_WM_HINTS"));
+    if (hints.size() < 3) {
+        return {};
+    }
+    constexpr std::uint32_t functions_given = 1;
+    constexpr std::uint32_t decorations_given = 2;
+    return {(hints[0] & functions_given) != 0, hints[1], (hints[0] & decorations_given) != 0,
+            hints[2]};
+}
+
 XWindow XDesktop::active_window() const
 {
     const auto active = values(root_, "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW);

@@ -42,6 +42,15 @@ public:
     // WM_STATE: 1 normal, 3 minimised (iconic), 0 withdrawn or none.
     int wm_state(XWindow window) const;
     XWindow transient_for(XWindow window) const;
+    // What the window asks of the window manager in _MOTIF_WM_HINTS: the
+    // functions it allows and the decorations it wants, each when given.
+    struct MotifHints {
+        bool functions_given = false;
+        std::uint32_t functions = 0;
+        bool decorations_given = false;
+        std::uint32_t decorations = 0;
+    };
+    MotifHints motif_hints(XWindow window) const;
     XWindow active_window() const;
     // The window manager's stacking order of its windows, bottom first.
     std::vector<XWindow> stacking() const;
