@@ -23,9 +23,6 @@ public:
     ModalRun(const ModalRun &) = delete;
     ModalRun &operator=(const ModalRun &) = delete;
 
-    // The window it opened over; nullptr when none of the program's was shown.
-    QWidget *opened_over() const { return over_; }
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
