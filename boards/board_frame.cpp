@@ -7,6 +7,7 @@
 #include "platform/image.h"
 #include "platform/memo.h"
 #include "platform/random.h"
+#include "platform/screen.h"
 #include "shell/aviso_error.h"
 #include "shell/game_services.h"
 #include "shell/menu.h"
@@ -61,12 +62,13 @@ void set_answer_box_look(platform::Memo *box, const BoardDesign &design)
     platform::set_colour(box, QPalette::Text, design.answer_colour);
 }
 
-Qt::WindowFlags window_flags(const BoardDesign &design)
+Qt::WindowFlags board_window_flags()
 {
-    // A dialog's title bar shows no icon; a normal window's shows its system
-    // menu there. Qt adds the system menu hint to every window with a close box.
-    const Qt::WindowFlags type = design.border == BoardBorder::dialog ? Qt::Dialog : Qt::Window;
-    return type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    // Every board belongs to the main window, as a dialog does: no panel
+    // button of its own, minimised and restored with it. Its title bar has
+    // the close box alone (Qt gives every window with a close box the system
+    // menu, which is the mental board's single border with a system menu).
+    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
            Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint;
 }
 
@@ -146,7 +148,7 @@ BoardForm::BoardForm(QWidget *parent, const BoardDesign &design)
     : platform::Form(parent), design_(design)
 {
     setWindowTitle(QString::fromUtf8(design.caption));
-    setWindowFlags(window_flags(design));
+    setWindowFlags(board_window_flags());
     if (design.menu_bar) {
         // The window grows by the menu bar; the client area keeps its size.
         menu_bar_ = new QMenuBar(this);
@@ -250,7 +252,8 @@ void BoardForm::FormKeyPress(char &key)
 void BoardForm::FormShow()
 {
     if (first_show_) {
-        move(Form_menu->pos() + design_.first_show_offset);
+        // Both places are the windows' frames, title bars included.
+        place_frame_at(platform::frame_position(*Form_menu) + design_.first_show_offset);
         first_show_ = false;
     }
     new_exercise();

@@ -26,11 +26,6 @@ class Random;
 // which sees the keys of all its controls first.
 enum class KeyFilterPlace { answer_box, window };
 
-// The window's border and the boxes of its title bar, neither resizable: a
-// dialog's border with the close box alone, or a single line, a normal
-// window's, whose title bar also carries the system menu (the window's icon).
-enum class BoardBorder { dialog, single_with_system_menu };
-
 // The pixel height of the boards' digits, unless a board says otherwise.
 constexpr int digit_font_pixels = 48;
 
@@ -49,7 +44,6 @@ struct BoardDesign {
     std::int32_t *miss_count;
 
     // What most boards share and one may change.
-    BoardBorder border = BoardBorder::dialog;
     // A menu bar above the client area, which keeps its size below it.
     bool menu_bar = false;
     // The answer box: digit font size, text colour, how many characters it

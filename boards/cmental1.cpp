@@ -39,7 +39,6 @@ const BoardDesign board_design = {
     .key_filter = KeyFilterPlace::answer_box,
     .hit_count = &hit_count_mental,
     .miss_count = &miss_count_mental,
-    .border = BoardBorder::single_with_system_menu,
     .menu_bar = true,
     .answer_font_pixels = 32,
     .answer_colour = Qt::black,

@@ -1,5 +1,6 @@
 #include "platform/file_dialog.h"
 
+#include "platform/modal_run.h"
 #include "platform/translations.h"
 
 #include <QFileDialog>
@@ -126,6 +127,7 @@ Answer run_real_dialog(QWidget *owner, const FileDialog &settings)
     if (!start.name.isEmpty()) {
         dialog.selectFile(start.name);
     }
+    const ModalRun run(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }

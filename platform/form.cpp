@@ -1,11 +1,14 @@
 #include "platform/form.h"
 
 #include "platform/code_page.h"
+#include "platform/modal_run.h"
+#include "platform/window_system.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QShowEvent>
+#include <QWindow>
 
 #include <utility>
 
@@ -58,6 +61,7 @@ int Form::show_modal()
 {
     modal_result_ = 0;
     setModal(true);
+    const ModalRun run(*this);
     auto &state = modal_state();
     if (state.responder) {
         show();
@@ -118,8 +122,60 @@ void Form::done(int result)
     }
 }
 
+void Form::place_frame_at(QPoint top_left)
+{
+    place_frame([top_left](const FrameExtents &) { return top_left; });
+}
+
+void Form::place_frame_centred(const QRect &area, QSize client)
+{
+    place_frame([area, client](const FrameExtents &extents) {
+        const QSize frame = client + extents.size();
+        return QPoint(area.left() + area.width() / 2 - frame.width() / 2,
+                      area.top() + area.height() / 2 - frame.height() / 2);
+    });
+}
+
+void Form::place_frame(FramePlace place)
+{
+    pending_place_ = std::move(place);
+    // While it shows, the place is taken once the frame can be known.
+    const bool frame_known =
+        frame_known_before_showing() || (windowHandle() && windowHandle()->isVisible());
+    if (isVisible() && frame_known) {
+        take_pending_place();
+    }
+}
+
+void Form::take_pending_place()
+{
+    if (!pending_place_) {
+        return;
+    }
+    const FrameExtents extents = frame_extents(*this);
+    const QPoint top_left = pending_place_(extents);
+    pending_place_ = nullptr;
+    // The client area is placed: the window manager puts the frame around it.
+    setGeometry(QRect(top_left + extents.top_left(), size()));
+}
+
+bool Form::has_close_box() const
+{
+    const Qt::WindowFlags flags = windowFlags();
+    if (flags.testFlag(Qt::FramelessWindowHint)) {
+        return false;
+    }
+    return !flags.testFlag(Qt::CustomizeWindowHint) || flags.testFlag(Qt::WindowCloseButtonHint);
+}
+
 void Form::closeEvent(QCloseEvent *event)
 {
+    // The window system's close requests arrive as spontaneous events; the
+    // program's own close() always closes.
+    if (event->spontaneous() && !has_close_box()) {
+        event->ignore();
+        return;
+    }
     if (isVisible()) {
         QDialog::closeEvent(event); // ends through done()
         return;
@@ -140,6 +196,19 @@ void Form::showEvent(QShowEvent *event)
     // showing starts what the handler does.
     if (!event->spontaneous()) {
         FormShow();
+    }
+    // Still unmapped: the window manager maps it where it was placed.
+    if (frame_known_before_showing()) {
+        take_pending_place();
+    }
+}
+
+void Form::setVisible(bool visible)
+{
+    QDialog::setVisible(visible);
+    // Where the frame is known only now.
+    if (visible) {
+        take_pending_place();
     }
 }
 

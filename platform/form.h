@@ -1,12 +1,17 @@
 #pragma once
 
 #include <QDialog>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 
 #include <functional>
 
 class QKeyEvent;
 
 namespace platform {
+
+struct FrameExtents;
 
 // What a close handler leaves to happen, as the window's close action: free
 // destroys the window once the close is done.
@@ -55,6 +60,20 @@ public:
     // Every ending of the window goes through here, so the close handler
     // runs however it ends (Escape and reject() send no close event).
     void done(int result) override;
+    void setVisible(bool visible) override;
+
+    // Places the window by its frame (its title bar and borders included):
+    // the frame's top left corner at `top_left`. A hidden window is placed as
+    // it shows next, when the window manager's frame is known.
+    void place_frame_at(QPoint top_left);
+    // Its frame, around a client area of `client` size, in the middle of
+    // `area` (each half rounded toward zero); placed like place_frame_at.
+    void place_frame_centred(const QRect &area, QSize client);
+
+    // Whether its title bar has a close box. A window without one refuses
+    // the close requests of the window manager (its Alt+F4 among them),
+    // which would lead on where only the window's own buttons may.
+    bool has_close_box() const;
 
 protected:
     // Called at every non-spontaneous showing.
@@ -73,6 +92,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    using FramePlace = std::function<QPoint(const FrameExtents &)>;
+    void place_frame(FramePlace place);
+    void take_pending_place();
+
+    FramePlace pending_place_;
     int modal_result_ = 0;
     bool key_preview_ = false;
     KeyDeliveryTracker key_deliveries_;

@@ -1,5 +1,7 @@
 #include "platform/message_box.h"
 
+#include "platform/modal_run.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -92,6 +94,7 @@ MessageAnswer run_real_box(QWidget *owner, const QString &text, const QString &c
     if (buttons == MessageButtons::ok) {
         box.setStandardButtons(QMessageBox::Ok);
         box.setDefaultButton(QMessageBox::Ok);
+        const ModalRun run(box);
         box.exec();
         return MessageAnswer::ok;
     }
@@ -101,6 +104,7 @@ MessageAnswer run_real_box(QWidget *owner, const QString &text, const QString &c
     box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     AnswerRequired answer_required(&box);
     box.installEventFilter(&answer_required);
+    const ModalRun run(box);
     box.exec();
     return box.clickedButton() == yes ? MessageAnswer::yes : MessageAnswer::no;
 }

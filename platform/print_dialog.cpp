@@ -1,5 +1,7 @@
 #include "platform/print_dialog.h"
 
+#include "platform/modal_run.h"
+
 #include <QDir>
 #include <QPrintDialog>
 #include <QPrinterInfo>
@@ -63,6 +65,7 @@ bool PrintDialog::execute(QWidget *owner)
         return accepted;
     }
     QPrintDialog dialog(&printer(), owner);
+    const ModalRun run(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/report.h"
 
+#include "platform/modal_run.h"
 #include "platform/print_queue.h"
 
 #include <QFontMetricsF>
@@ -377,6 +378,7 @@ void Report::preview(QPrinter &printer, QWidget *owner)
             dialog.close();
         } else {
             show_large(dialog);
+            const ModalRun run(dialog);
             dialog.exec();
         }
     }

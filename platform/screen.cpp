@@ -1,5 +1,8 @@
 #include "platform/screen.h"
 
+#include "platform/form.h"
+#include "platform/window_system.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -31,15 +34,20 @@ QRect screen_area(const QWidget &window)
     return screen ? screen->geometry() : QRect();
 }
 
-void centre_on_screen(QWidget &window)
+QPoint frame_position(QWidget &window)
 {
-    const QScreen *screen = screen_of(window);
-    if (!screen) {
-        return;
+    // Elsewhere Qt keeps the frame's place itself.
+    if (!frame_known_before_showing()) {
+        return window.pos();
     }
-    const QRect work = screen->availableGeometry();
-    window.move(work.x() + (work.width() - window.width()) / 2,
-                work.y() + (work.height() - window.height()) / 2);
+    return window.geometry().topLeft() - frame_extents(window).top_left();
+}
+
+void centre_on_screen(Form &window)
+{
+    if (const QScreen *screen = screen_of(window)) {
+        window.place_frame_centred(screen->availableGeometry(), window.size());
+    }
 }
 
 QPixmap screen_picture(const QWidget &window)

@@ -6,6 +6,7 @@
 #include "platform/fonts.h"
 #include "platform/message_box.h"
 #include "platform/whole_file.h"
+#include "platform/window_system.h"
 #include "shell/window_roll.h"
 
 #include <QFontMetrics>
@@ -273,6 +274,11 @@ void TForm_puntos::FormShow()
 
 void TForm_puntos::Timer_persianaTimer()
 {
+    // The roll is seen only on the screen: until the window manager has
+    // shown the window, the next tick tries again.
+    if (!platform::shown_on_screen(*this)) {
+        return;
+    }
     Timer_persiana->stop();
     set_width_grow_height(*this, puntos::roll_full_width, puntos::roll_full_height, false);
 }

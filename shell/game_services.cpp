@@ -13,6 +13,7 @@
 #include "platform/colours.h"
 #include "platform/desktop.h"
 #include "platform/gradient_button.h"
+#include "platform/owned_windows.h"
 #include "platform/sound.h"
 #include "platform/ticks.h"
 #include "platform/whole_file.h"
@@ -293,9 +294,8 @@ void close_current_board()
 void show_board(std::int32_t kind)
 {
     if (platform::Form *board = board_of_kind(kind)) {
-        board->show();
-        board->raise();
-        board->activateWindow();
+        // A board minimised and closed comes back restored.
+        platform::show_restored_and_active(*board);
     }
 }
 

@@ -161,7 +161,8 @@ class Form;
 platform::Form *board_of_kind(std::int32_t kind);
 // Closes the board on show (hidden, not destroyed); no board and no clock after.
 void close_current_board();
-// Shows the board of a kind modelessly; its showing starts a new exercise.
+// Shows the board of a kind modelessly, restored and active; its showing
+// starts a new exercise.
 void show_board(std::int32_t kind);
 
 // The results column a hit or miss on a board counts in; -1 for none.

@@ -6,6 +6,7 @@
 #include "platform/fonts.h"
 #include "platform/hints.h"
 #include "platform/message_box.h"
+#include "platform/window_system.h"
 #include "shell/game_services.h"
 #include "shell/window_roll.h"
 
@@ -258,6 +259,11 @@ void TForm_jugadores::FormShow()
 
 void TForm_jugadores::Timer_persianaTimer()
 {
+    // The roll is seen only on the screen: until the window manager has
+    // shown the window, the next tick tries again.
+    if (!platform::shown_on_screen(*this)) {
+        return;
+    }
     Timer_persiana->stop();
     set_width_grow_height(*this, roll_full_width, roll_full_height, false);
 }

@@ -12,6 +12,7 @@
 #include "platform/label.h"
 #include "platform/menus.h"
 #include "platform/message_box.h"
+#include "platform/owned_windows.h"
 #include "platform/push_panel.h"
 #include "platform/screen.h"
 #include "records/Resultados.h"
@@ -196,6 +197,9 @@ TForm_menu::TForm_menu(QWidget *parent) : QMainWindow(parent)
 
     connect_handlers();
     client->installEventFilter(this);
+    // The boards and dialogs, all of them its own, are minimised and
+    // restored with it.
+    platform::keep_owned_windows_with(*this);
     FormCreate();
 }
 

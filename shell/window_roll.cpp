@@ -1,6 +1,7 @@
 #include "shell/window_roll.h"
 
 #include "platform/form.h"
+#include "platform/window_system.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -17,14 +18,25 @@ int size_of(const platform::Form &form, Dimension dimension)
     return dimension == Dimension::width ? form.width() : form.height();
 }
 
-void set_size_of(platform::Form &form, Dimension dimension, std::int64_t size)
+// A window of fixed size stays fixed at every step: a window manager that
+// saw it resizable would give it a maximise box and resize handles.
+void set_size_of(platform::Form &form, Dimension dimension, std::int64_t size, bool fixed)
 {
     const int pixels = static_cast<int>(std::clamp<std::int64_t>(size, 0, QWIDGETSIZE_MAX));
+    QSize new_size = form.size();
     if (dimension == Dimension::width) {
-        form.resize(pixels, form.height());
+        new_size.setWidth(pixels);
     } else {
-        form.resize(form.width(), pixels);
+        new_size.setHeight(pixels);
     }
+    if (fixed) {
+        form.setFixedSize(new_size);
+    } else {
+        form.resize(new_size);
+    }
+    // Each step is on the screen before the next: sent at once, the steps
+    // would reach the window manager together and show as one.
+    platform::wait_until_window_size(form, new_size);
 }
 
 std::int32_t step_of(Dimension dimension)
@@ -36,20 +48,10 @@ std::int32_t step_of(Dimension dimension)
 class Roll {
 public:
     explicit Roll(platform::Form &form)
-        : form_(form), was_fixed_(form.minimumSize() == form.maximumSize())
+        : form_(form), fixed_(form.minimumSize() == form.maximumSize())
     {
         form.setWindowState(form.windowState() &
                             ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
-        if (was_fixed_) {
-            form.setMinimumSize(0, 0);
-            form.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        }
-    }
-    ~Roll()
-    {
-        if (was_fixed_) {
-            form_.setFixedSize(form_.size());
-        }
     }
     Roll(const Roll &) = delete;
     Roll &operator=(const Roll &) = delete;
@@ -64,21 +66,24 @@ public:
 
     void set_at_once(Dimension dimension, std::int32_t size)
     {
-        set_size_of(form_, dimension, size);
+        set_size_of(form_, dimension, size, fixed_);
         form_.repaint();
     }
 
+    bool fixed() const { return fixed_; }
+
 private:
     platform::Form &form_;
-    const bool was_fixed_;
+    const bool fixed_;
 };
 
 // One dimension on its way to a target, one step at a time.
 class Pass {
 public:
-    Pass(platform::Form &form, Dimension dimension, std::int32_t target, Direction direction)
+    Pass(const Roll &roll, platform::Form &form, Dimension dimension, std::int32_t target,
+         Direction direction)
         : form_(form), dimension_(dimension), target_(target), direction_(direction),
-          steps_left_(steps_to(target))
+          fixed_(roll.fixed()), steps_left_(steps_to(target))
     {
     }
 
@@ -91,7 +96,8 @@ public:
         }
         --steps_left_;
         const std::int64_t step = step_of(dimension_);
-        set_size_of(form_, dimension_, size() + (direction_ == Direction::grow ? step : -step));
+        set_size_of(form_, dimension_, size() + (direction_ == Direction::grow ? step : -step),
+                    fixed_);
         return true;
     }
 
@@ -114,13 +120,14 @@ private:
     const Dimension dimension_;
     const std::int64_t target_;
     const Direction direction_;
+    const bool fixed_;
     std::int64_t steps_left_;
 };
 
 void run_pass(Roll &roll, platform::Form &form, Dimension dimension, std::int32_t target,
               Direction direction, bool repaint)
 {
-    Pass pass(form, dimension, target, direction);
+    Pass pass(roll, form, dimension, target, direction);
     while (pass.step()) {
         roll.after_step(repaint);
     }
@@ -139,8 +146,8 @@ void run_passes_together(platform::Form &form, std::int32_t width, std::int32_t 
                          Direction direction, bool repaint)
 {
     Roll roll(form);
-    Pass height_pass(form, Dimension::height, height, direction);
-    Pass width_pass(form, Dimension::width, width, direction);
+    Pass height_pass(roll, form, Dimension::height, height, direction);
+    Pass width_pass(roll, form, Dimension::width, width, direction);
     bool height_going = true;
     bool width_going = true;
     while (height_going || width_going) {
@@ -233,8 +240,6 @@ QSize shrink_for_roll(platform::Form &form)
 void place_for_full_size(platform::Form &form, std::int32_t full_width, std::int32_t full_height)
 {
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        form.move(area.left() + area.width() / 2 - full_width / 2,
-                  area.top() + area.height() / 2 - full_height / 2);
+        form.place_frame_centred(screen->geometry(), QSize(full_width, full_height));
     }
 }

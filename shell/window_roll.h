@@ -13,9 +13,12 @@ class Form;
 // of the window's client area (what QWidget::size() gives), without the frame.
 //
 // Every roll first brings the window out of a minimised, maximised or full
-// screen state. A window of fixed size is freed for the roll and fixed again
-// at the size the roll leaves it. Qt windows have no scroll bars of their
-// own, so there is no auto-scroll to turn off while the window is small.
+// screen state. A window of fixed size stays fixed, at each size the roll
+// gives it. Qt windows have no scroll bars of their own, so there is no
+// auto-scroll to turn off while the window is small.
+//
+// Every step reaches the screen before the next one: on a desktop, the roll
+// waits (briefly) for the window manager to give the window each size.
 //
 // A pass reads the window's size before every step and ends at the first
 // size that is not short of its target, so the last step may pass the target
@@ -63,6 +66,7 @@ void shrink_height(platform::Form &form, std::int32_t width, std::int32_t height
 // to the smallest size the system gives it when asked for 1 x 1 (the height
 // first) and returns that size, the target of its roll-up.
 QSize shrink_for_roll(platform::Form &form);
-// Places a rolled-up dialog where, once rolled open to its full size, it
-// stands in the middle of the screen (each half rounded toward zero).
+// Places a rolled-up dialog where its frame, once rolled open to its full
+// client size, stands in the middle of the screen (each half rounded toward
+// zero).
 void place_for_full_size(platform::Form &form, std::int32_t full_width, std::int32_t full_height);

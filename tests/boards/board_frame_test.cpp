@@ -81,7 +81,7 @@ TEST(AnswerValue, ReadsADecimalIntegerAndAnythingElseAsMinusOne)
 
 // The frame's settings, as every board shows them; the mental board alone has
 // a single border with the system menu, and a menu bar above its client area.
-TEST_F(WindowsTest, EveryBoardIsATopmostFixedWindowWithOnlyTheCloseBoxOrTheSystemMenu)
+TEST_F(WindowsTest, EveryBoardIsATopmostFixedDialogOfTheMainWindowWithOnlyTheCloseBox)
 {
     struct Case {
         std::int32_t kind;
@@ -111,7 +111,9 @@ TEST_F(WindowsTest, EveryBoardIsATopmostFixedWindowWithOnlyTheCloseBoxOrTheSyste
         EXPECT_EQ(board->maximumSize(), board->minimumSize()) << c.kind;
         EXPECT_EQ(board->palette().color(QPalette::Window), c.colour) << c.kind;
         const Qt::WindowFlags flags = board->windowFlags();
-        EXPECT_EQ(board->windowType(), mental ? Qt::Window : Qt::Dialog) << c.kind;
+        // A dialog of the main window: no panel button of its own.
+        EXPECT_EQ(board->windowType(), Qt::Dialog) << c.kind;
+        EXPECT_EQ(board->parentWidget(), Form_menu) << c.kind;
         EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint)) << c.kind;
         EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint)) << c.kind;
         EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint)) << c.kind;

@@ -1,6 +1,7 @@
 #include "platform/dialog_button.h"
 #include "platform/form.h"
 #include "platform/memo.h"
+#include "platform/modal_run.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -117,6 +118,79 @@ TEST_F(Forms, TheFreeCloseActionReleasesTheWindowShownOrHidden)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(form.isNull()) << (shown ? "shown" : "hidden");
     }
+}
+
+TEST_F(Forms, AModalWindowStandsAboveTheActiveWindowOrAWindowOnTopOfIt)
+{
+    platform::Form main_window;
+    platform::Form board(&main_window);
+    board.setWindowFlag(Qt::WindowStaysOnTopHint);
+    platform::Form dialog(&main_window);
+    platform::Form modal(&main_window);
+    struct Case {
+        const char *name;
+        bool board_shown;
+        QWidget *active;
+        QWidget *expected;
+    };
+    const Case cases[] = {
+        {"the active window", false, &main_window, &main_window},
+        {"the board over the active main window", true, &main_window, &board},
+        {"the active board", true, &board, &board},
+        {"no window shown", false, nullptr, nullptr},
+    };
+    main_window.show();
+    for (const Case &c : cases) {
+        board.setVisible(c.board_shown);
+        QApplication::setActiveWindow(c.active);
+        EXPECT_EQ(platform::window_to_open_over(modal), c.expected) << c.name;
+        if (!c.active) {
+            main_window.hide();
+            EXPECT_EQ(platform::window_to_open_over(modal), nullptr) << c.name;
+        }
+    }
+
+    // While a modal window runs, the next one stands above it.
+    main_window.show();
+    QApplication::setActiveWindow(&main_window);
+    platform::modal::set_responder([&](platform::Form &) {
+        EXPECT_EQ(platform::window_to_open_over(modal), &dialog);
+        dialog.close();
+    });
+    dialog.show_modal();
+}
+
+TEST_F(Forms, AModalRunGivesTheActivationAndTheFocusBackToTheWindowItOpenedOver)
+{
+    platform::Form main_window;
+    platform::Form board(&main_window);
+    board.setWindowFlag(Qt::WindowStaysOnTopHint);
+    auto *answer_box = new platform::Memo(&board);
+    auto *other = new platform::Memo(&board);
+    other->move(0, 40);
+    platform::Form dialog(&main_window);
+    main_window.show();
+    board.show();
+    QApplication::setActiveWindow(&board);
+    answer_box->setFocus();
+    platform::modal::set_responder([&](platform::Form &shown) {
+        // The modal window stays on top while it stands above the board.
+        EXPECT_TRUE(shown.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QApplication::setActiveWindow(&shown);
+        shown.close();
+    });
+    dialog.show_modal();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return board.isActiveWindow(); }, 1000));
+    EXPECT_EQ(board.focusWidget(), answer_box);
+
+    // Without the board, it keeps the flags it was made with.
+    board.hide();
+    QApplication::setActiveWindow(&main_window);
+    platform::modal::set_responder([&](platform::Form &shown) {
+        EXPECT_FALSE(shown.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        shown.close();
+    });
+    dialog.show_modal();
 }
 
 TEST_F(Forms, HidingRunsNoCloseHandlerAndEveryShowingRunsTheShowHandler)

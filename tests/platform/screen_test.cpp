@@ -1,3 +1,4 @@
+#include "platform/form.h"
 #include "platform/screen.h"
 
 #include <QGuiApplication>
@@ -8,14 +9,18 @@
 
 namespace {
 
-TEST(Screen, AWindowIsCentredOnTheWorkArea)
+TEST(Screen, AWindowsFrameIsCentredOnTheWorkAreaAsItShows)
 {
-    QWidget window;
-    window.resize(200, 100);
+    platform::Form window;
+    window.set_client_size(200, 100);
     platform::centre_on_screen(window);
+    window.show();
+    // The offscreen platform counts a frame around the client area.
+    const QSize frame = window.frameGeometry().size();
     const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_EQ(window.pos(),
-              QPoint(work.x() + (work.width() - 200) / 2, work.y() + (work.height() - 100) / 2));
+    EXPECT_EQ(window.pos(), QPoint(work.x() + work.width() / 2 - frame.width() / 2,
+                                   work.y() + work.height() / 2 - frame.height() / 2));
+    EXPECT_EQ(window.frameGeometry().topLeft(), window.pos());
 }
 
 TEST(Screen, ThePictureOfTheScreenIsTheScreensSize)

@@ -365,13 +365,15 @@ TEST_F(TopTen, TheWindowRollsOpenOnTheFirstTickAndRollsUpWhenItCloses)
     EXPECT_EQ(small, QSize(1, 1));
     EXPECT_EQ(Form_puntos->size(), small);
     EXPECT_FALSE(Form_puntos->windowFlags() & Qt::WindowCloseButtonHint);
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    EXPECT_EQ(Form_puntos->pos(), QPoint(screen.width() / 2 - 283, screen.height() / 2 - 186));
 
     QSize before_tick;
     QSize after_tick;
+    QPoint shown_at;
+    QSize frame;
     const test_support::ModalAnswers answers([&](platform::Form &form) {
         before_tick = form.size();
+        shown_at = form.pos();
+        frame = form.frameGeometry().size() - form.size();
         EXPECT_TRUE(Form_puntos->Timer_persiana->isActive());
         EXPECT_EQ(Form_puntos->Timer_persiana->interval(), 100);
         EXPECT_TRUE(QTest::qWaitFor([] { return !Form_puntos->Timer_persiana->isActive(); }, 2000));
@@ -379,6 +381,10 @@ TEST_F(TopTen, TheWindowRollsOpenOnTheFirstTickAndRollsUpWhenItCloses)
         QTest::keyClick(Form_puntos->Label_j1, Qt::Key_Escape);
     });
     Form_menu->Los10mejoresjugadores1->trigger();
+    // Its frame, once rolled open, stands in the middle of the screen.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(shown_at, QPoint(screen.width() / 2 - (566 + frame.width()) / 2,
+                               screen.height() / 2 - (372 + frame.height()) / 2));
     EXPECT_EQ(before_tick, small);
     EXPECT_EQ(after_tick.width(), 566);
     EXPECT_GE(after_tick.height(), 372);

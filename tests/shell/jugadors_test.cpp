@@ -22,6 +22,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -179,17 +180,29 @@ TEST_F(PlayerDialog, IsLaidOutWithItsBoxesButtonsAndTabOrder)
     EXPECT_EQ(order, expected);
 }
 
-TEST_F(PlayerDialog, IsCreatedTinyWherePlacedItsFullSizeStandsCentred)
+TEST_F(PlayerDialog, IsCreatedTinyAndShowsWhereItsFullFrameStandsCentred)
 {
     EXPECT_EQ(roll_full_width, 593);
     EXPECT_EQ(roll_full_height, 327);
     EXPECT_EQ(roll_small_width, 1);
     EXPECT_EQ(roll_small_height, 1);
     EXPECT_EQ(Form_jugadores->size(), QSize(1, 1));
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    EXPECT_EQ(Form_jugadores->pos(),
-              QPoint(screen.width() / 2 - 593 / 2, screen.height() / 2 - 327 / 2));
     EXPECT_FALSE(Form_jugadores->Timer_persiana->isActive());
+
+    // Its place is its frame's, which the window system adds around it.
+    std::vector<QPoint> shown_at;
+    QSize frame;
+    const ModalAnswers answers([&](platform::Form &dialog) {
+        shown_at.push_back(dialog.pos());
+        frame = dialog.frameGeometry().size() - dialog.size();
+        dialog.close();
+    });
+    Form_jugadores->show_modal();
+    Form_jugadores->show_modal();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QPoint centred(screen.width() / 2 - (593 + frame.width()) / 2,
+                         screen.height() / 2 - (327 + frame.height()) / 2);
+    EXPECT_EQ(shown_at, std::vector<QPoint>(2, centred)) << "at the first showing and after";
 }
 
 TEST_F(PlayerDialog, EveryShowingClearsTheBoxesFocusesTheFirstAndStartsTheRoll)
