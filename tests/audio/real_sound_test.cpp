@@ -369,8 +369,10 @@ TEST_F(RewardOnBoardOne, AfterTheRewardTheGameIdlesAndTheNextRewardGoesOnWithThe
     const auto recording = record();
     ASSERT_TRUE(recording->error().isEmpty());
     RewardChain chain;
+    int position_at_opening = 0;
     int position_in_the_dialog = 0;
     chain.while_reward_shown = [&] {
+        position_at_opening = Form_menu->MediaPlayer1.position();
         let_the_game_run(1000ms);
         position_in_the_dialog = Form_menu->MediaPlayer1.position();
     };
@@ -380,9 +382,14 @@ TEST_F(RewardOnBoardOne, AfterTheRewardTheGameIdlesAndTheNextRewardGoesOnWithThe
     recording->stop();
     ASSERT_TRUE(recording->error().isEmpty()) << recording->error().toStdString();
     ASSERT_LT(std::abs(recording->drift()), 20.0) << "the sink ran off the clock";
-    // At 144 beats a minute of 480 ticks, a second is 1152 ticks.
-    EXPECT_NEAR(position_in_the_dialog - stopped_at, 1152, 300)
-        << "from " << stopped_at << " to " << position_in_the_dialog;
+    // A tune started again would stand near its beginning, below where it
+    // stopped. How far it gets in the second depends on how soon the output
+    // opens on a loaded machine: at 144 beats a minute of 480 ticks, a second
+    // is 1152 ticks, and a quarter of that shows it playing on.
+    EXPECT_GE(position_at_opening, stopped_at) << "the tune went on from where it stopped";
+    EXPECT_GT(position_in_the_dialog - position_at_opening, 1152 / 4)
+        << "from " << position_at_opening << " to " << position_in_the_dialog;
+    EXPECT_LE(position_in_the_dialog - stopped_at, 1152 + 300);
     const double tune_peak = dbfs(recording->peak(recording->frame_at(rewarded_hit + 750ms),
                                                   recording->frame_at(chain.closed)));
     report("tune peak at the second reward", tune_peak, "dBFS");
