@@ -7,6 +7,7 @@
 #include "shell/dadaza.h"
 #include "shell/game_services.h"
 #include "shell/menu.h"
+#include "tests/support/board_offsets.h"
 #include "tests/support/game_test.h"
 
 #include <QApplication>
@@ -327,18 +328,8 @@ TEST_F(BoardPlacement, TheFirstShowingPlacesTheBoardOverTheMainWindowAndLaterOne
 
 TEST_F(BoardPlacement, EachBoardHasItsOwnOffset)
 {
-    struct Case {
-        std::int32_t kind;
-        QPoint offset;
-    };
-    const Case cases[] = {
-        {kind_one_column, {150, 138}},          {kind_one_column_borrow, {150, 138}},
-        {kind_two_columns, {150, 138}},         {kind_three_columns, {122, 138}},
-        {kind_two_columns_borrow, {150, 125}},  {kind_three_columns_borrow, {150, 125}},
-        {kind_four_columns_borrow, {100, 125}}, {kind_mental, {120, 135}},
-    };
     Form_menu->move(7, 5);
-    for (const Case &c : cases) {
+    for (const test_support::BoardOffset &c : test_support::board_offsets) {
         show_board(c.kind);
         EXPECT_EQ(board_of_kind(c.kind)->pos(), QPoint(7, 5) + c.offset) << c.kind;
         close_current_board();

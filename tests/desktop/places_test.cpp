@@ -13,6 +13,7 @@
 #include "shell/menu.h"
 #include "shell/window_roll.h"
 #include "tests/desktop/desktop_fixture.h"
+#include "tests/support/board_offsets.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -62,18 +63,8 @@ protected:
 
 TEST_F(Places, EveryBoardStandsByItsFrameAtItsOffsetFromTheMainWindowAndBelongsToIt)
 {
-    struct Case {
-        std::int32_t kind;
-        QPoint offset;
-    };
-    const Case cases[] = {
-        {kind_one_column, {150, 138}},          {kind_one_column_borrow, {150, 138}},
-        {kind_two_columns, {150, 138}},         {kind_three_columns, {122, 138}},
-        {kind_two_columns_borrow, {150, 125}},  {kind_three_columns_borrow, {150, 125}},
-        {kind_four_columns_borrow, {100, 125}}, {kind_mental, {120, 135}},
-    };
     const QPoint main_window = x->frame_of(x_window(*Form_menu)).topLeft();
-    for (const Case &c : cases) {
+    for (const test_support::BoardOffset &c : test_support::board_offsets) {
         SCOPED_TRACE(c.kind);
         QWidget &board = *board_of_kind(c.kind);
         for (const char *showing : {"first showing", "second showing"}) {

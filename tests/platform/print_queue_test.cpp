@@ -32,14 +32,10 @@ class PrintQueue : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        queue = test_support::test_print_queue();
+        queue = held_queue.take();
         if (queue.isEmpty()) {
-            GTEST_SKIP() << "No print queue set up: DADAZA_TEST_PRINT_QUEUE must name a cups-pdf "
-                            "queue to print through (.ci/run starts one).";
+            return;
         }
-        const QString problem = test_support::print_queue_problem(queue);
-        ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
-        queue_lock = std::make_unique<test_support::PrintQueueLock>(queue);
         printer.setPrinterName(queue);
         printer.setDocName(QStringLiteral("Prueba"));
     }
@@ -49,7 +45,7 @@ protected:
     QStringList jobs(Jobs which) const { return test_support::print_jobs(queue, which); }
 
     QString queue;
-    std::unique_ptr<test_support::PrintQueueLock> queue_lock;
+    test_support::HeldPrintQueue held_queue;
     QPrinter printer{QPrinter::HighResolution};
 };
 

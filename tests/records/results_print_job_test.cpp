@@ -246,14 +246,10 @@ protected:
     void SetUp() override
     {
         ResultsPrinting::SetUp();
-        queue = test_support::test_print_queue();
+        queue = held_queue.take();
         if (queue.isEmpty()) {
-            GTEST_SKIP() << "No print queue set up: DADAZA_TEST_PRINT_QUEUE must name a cups-pdf "
-                            "queue to print through (.ci/run starts one).";
+            return;
         }
-        const QString problem = test_support::print_queue_problem(queue);
-        ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
-        queue_lock = std::make_unique<test_support::PrintQueueLock>(queue);
         platform::print_dialogs::set_scripted_queue(queue);
     }
 
@@ -266,7 +262,7 @@ protected:
     }
 
     QString queue;
-    std::unique_ptr<test_support::PrintQueueLock> queue_lock;
+    test_support::HeldPrintQueue held_queue;
 };
 
 TEST_F(ResultsPrintQueue, TheCurrentResultsAndALongFileComeOutOfTheQueue)

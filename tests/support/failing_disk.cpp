@@ -153,39 +153,67 @@ void report_to_parent(const QString &key, const QString &value)
               << value.toUtf8().toHex().toStdString() << std::endl;
 }
 
-KilledRun run_killed_in_copy(const std::function<void()> &work)
+namespace {
+
+// A copy of the process with a pipe from it to the parent: in the copy `pid`
+// is 0 and `write_end` open, in the parent `read_end`. No copy (pid -1) when
+// the pipe or the fork failed, which `trouble` then says.
+struct CopyWithPipe {
+    pid_t pid = -1;
+    int read_end = -1;
+    int write_end = -1;
+    QString trouble;
+};
+
+CopyWithPipe fork_with_pipe()
 {
-    KilledRun run;
-    int pipe_ends[2];
-    if (::pipe(pipe_ends) != 0) {
-        run.trouble = QStringLiteral("no pipe: ") + system_error();
-        return run;
+    CopyWithPipe copy;
+    int ends[2];
+    if (::pipe(ends) != 0) {
+        copy.trouble = QStringLiteral("no pipe: ") + system_error();
+        return copy;
     }
     std::cout.flush();
     std::cerr.flush();
-    const pid_t child = ::fork();
-    if (child < 0) {
-        run.trouble = QStringLiteral("no fork: ") + system_error();
-        ::close(pipe_ends[0]);
-        ::close(pipe_ends[1]);
+    copy.pid = ::fork();
+    if (copy.pid < 0) {
+        copy.trouble = QStringLiteral("no fork: ") + system_error();
+        ::close(ends[0]);
+        ::close(ends[1]);
+    } else if (copy.pid == 0) {
+        ::close(ends[0]);
+        copy.write_end = ends[1];
+    } else {
+        ::close(ends[1]);
+        copy.read_end = ends[0];
+    }
+    return copy;
+}
+
+} // namespace
+
+KilledRun run_killed_in_copy(const std::function<void()> &work)
+{
+    KilledRun run;
+    const CopyWithPipe copy = fork_with_pipe();
+    if (copy.pid < 0) {
+        run.trouble = copy.trouble;
         return run;
     }
-    if (child == 0) {
-        ::close(pipe_ends[0]);
-        to_parent = pipe_ends[1];
+    if (copy.pid == 0) {
+        to_parent = copy.write_end;
         work();
         // The work ended without waiting to be killed.
         ::_exit(3);
     }
-    ::close(pipe_ends[1]);
     // Long enough for a slow machine; a copy that hangs fails the test.
-    pollfd ready{pipe_ends[0], POLLIN, 0};
+    pollfd ready{copy.read_end, POLLIN, 0};
     char signal_byte = 0;
-    run.waited = ::poll(&ready, 1, 30'000) == 1 && ::read(pipe_ends[0], &signal_byte, 1) == 1;
-    ::kill(child, SIGKILL);
+    run.waited = ::poll(&ready, 1, 30'000) == 1 && ::read(copy.read_end, &signal_byte, 1) == 1;
+    ::kill(copy.pid, SIGKILL);
     int status = 0;
-    ::waitpid(child, &status, 0);
-    ::close(pipe_ends[0]);
+    ::waitpid(copy.pid, &status, 0);
+    ::close(copy.read_end);
     run.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     if (!run.waited) {
         run.trouble =
@@ -217,50 +245,42 @@ AccountRun run_in_copy_as(unsigned uid, unsigned gid, const std::function<QStrin
 {
     AccountRun run;
     run.trouble = why_no_other_account();
-    int pipe_ends[2];
-    if (!run.trouble.isEmpty() || ::pipe(pipe_ends) != 0) {
-        run.trouble =
-            run.trouble.isEmpty() ? QStringLiteral("no pipe: ") + system_error() : run.trouble;
+    if (!run.trouble.isEmpty()) {
         return run;
     }
-    std::cout.flush();
-    std::cerr.flush();
-    const pid_t child = ::fork();
-    if (child < 0) {
-        run.trouble = QStringLiteral("no fork: ") + system_error();
-        ::close(pipe_ends[0]);
-        ::close(pipe_ends[1]);
+    const CopyWithPipe copy = fork_with_pipe();
+    if (copy.pid < 0) {
+        run.trouble = copy.trouble;
         return run;
     }
-    if (child == 0) {
-        ::close(pipe_ends[0]);
+    if (copy.pid == 0) {
         if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) {
             ::_exit(5);
         }
         const QByteArray result = work().toUtf8();
-        const bool sent = ::write(pipe_ends[1], result.constData(), result.size()) == result.size();
+        const bool sent =
+            ::write(copy.write_end, result.constData(), result.size()) == result.size();
         ::_exit(sent ? 0 : 6);
     }
-    ::close(pipe_ends[1]);
     QByteArray result;
     char buffer[4096];
-    pollfd ready{pipe_ends[0], POLLIN, 0};
+    pollfd ready{copy.read_end, POLLIN, 0};
     bool ended = false;
     // Long enough for a slow machine; a copy that hangs fails the test.
     while (::poll(&ready, 1, 30'000) == 1) {
-        const ssize_t count = ::read(pipe_ends[0], buffer, sizeof buffer);
+        const ssize_t count = ::read(copy.read_end, buffer, sizeof buffer);
         if (count <= 0) {
             ended = count == 0;
             break;
         }
         result.append(buffer, count);
     }
-    ::close(pipe_ends[0]);
+    ::close(copy.read_end);
     if (!ended) {
-        ::kill(child, SIGKILL);
+        ::kill(copy.pid, SIGKILL);
     }
     int status = 0;
-    ::waitpid(child, &status, 0);
+    ::waitpid(copy.pid, &status, 0);
     run.finished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     run.result = QString::fromUtf8(result);
     if (!run.finished) {

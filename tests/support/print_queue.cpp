@@ -61,6 +61,26 @@ QString print_queue_problem(const QString &queue)
     return {};
 }
 
+QString HeldPrintQueue::take()
+{
+    const QString queue = test_print_queue();
+    if (queue.isEmpty()) {
+        // A skip returns from a function that returns nothing.
+        [] {
+            GTEST_SKIP() << "No print queue set up: DADAZA_TEST_PRINT_QUEUE must name a "
+                            "cups-pdf queue to print through (.ci/run starts one).";
+        }();
+        return {};
+    }
+    const QString problem = print_queue_problem(queue);
+    if (!problem.isEmpty()) {
+        ADD_FAILURE() << problem.toStdString();
+        return {};
+    }
+    lock_ = std::make_unique<PrintQueueLock>(queue);
+    return queue;
+}
+
 PrintQueueLock::PrintQueueLock(const QString &queue)
     : fd_(::open(
           QFile::encodeName(QDir::temp().filePath(QStringLiteral("dadaza-%1.lock").arg(queue)))

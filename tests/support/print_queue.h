@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 // A real print queue for the printing tests: the cups-pdf queue that
 // DADAZA_TEST_PRINT_QUEUE names (.ci/run adds one for its run), which turns
 // every job into a PDF file in the job owner's home.
@@ -25,6 +27,17 @@ public:
 
 private:
     int fd_;
+};
+
+// The test queue, taken by a fixture's SetUp for its test: take() skips the
+// test when no queue is set up, fails it when the queue cannot be used, and
+// returns the queue's name only when the test may print on it.
+class HeldPrintQueue {
+public:
+    QString take();
+
+private:
+    std::unique_ptr<PrintQueueLock> lock_;
 };
 
 // The numbers of the queue's jobs: every one the server still knows, the
