@@ -118,9 +118,12 @@ TEST_F(Focus, AfterEveryDialogOverABoardTheNextDigitReachesItsAnswerBox)
          kind_one_column,
          [](Focus &test, BoardForm &board) {
              test.x->minimise(x_window(*Form_menu));
+             // The game too must have seen it: a child restores the game long
+             // after the game minimised its boards.
              EXPECT_TRUE(wait_for([&] {
                  return test.x->wm_state(x_window(*Form_menu)) == 3 &&
-                        !test.x->viewable(x_window(board));
+                        !test.x->viewable(x_window(board)) && Form_menu->isMinimized() &&
+                        board.isMinimized();
              })) << "the board was not minimised with the main window";
              test.x->activate_from_panel(x_window(*Form_menu));
              EXPECT_TRUE(wait_for([&] {

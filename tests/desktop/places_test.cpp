@@ -131,8 +131,13 @@ TEST_F(Places, AMinimisedBoardComesBackRestoredAndActiveFromItsMenuItem)
     BoardForm *board = open_board(Form_menu->Clculomental1, kind_mental);
     ASSERT_TRUE(board);
     x->minimise(x_window(*board));
-    ASSERT_TRUE(wait_for([&] { return x->wm_state(x_window(*board)) == 3; }))
-        << "the window manager did not minimise the board";
+    // Once the game has seen it too, with the main window where the window
+    // manager minimises it along (openbox does, xfwm4 does not).
+    ASSERT_TRUE(wait_for([&] {
+        const bool main_window_along = x->wm_state(x_window(*Form_menu)) == 3;
+        return x->wm_state(x_window(*board)) == 3 && board->isMinimized() &&
+               (!main_window_along || Form_menu->isMinimized());
+    })) << "the window manager did not minimise the board";
     Form_menu->Clculomental1->trigger();
     EXPECT_TRUE(wait_for([&] {
         return on_screen(*board) && x->wm_state(x_window(*board)) == 1 && active(*board);
@@ -180,10 +185,12 @@ private:
 TEST_F(Places, ThePlayerDialogIsSeenRollingOpenStepByStepOnceOnTheScreen)
 {
     HeightSamples samples(test_display(), x_window(*Form_jugadores));
+    // Open until the X server has the full height too, for the samples to see.
     const Script script({{"the dialog rolled open",
-                          [] {
+                          [this] {
                               return !Form_jugadores->Timer_persiana->isActive() &&
-                                     Form_jugadores->height() >= roll_full_height;
+                                     Form_jugadores->height() >= roll_full_height &&
+                                     x->height_of(x_window(*Form_jugadores)) >= roll_full_height;
                           },
                           [] { Form_jugadores->xpButton1->click(); }}});
     Form_jugadores->show_modal();
